@@ -1,0 +1,39 @@
+// Numbered messages: WARNING #n, ERROR #n, DOS ERROR #n and SYSTEM ERROR #n.
+// Every function returns after the message has been taken down.
+#pragma once
+
+#include <string>
+#include <vector>
+
+void show_warning(int n);
+void show_error(int n);
+void show_dos_error(int code);
+
+// Warnings with values; sizes in inches, kind "pipe" or "bore".
+void warn_min_line_size(double size);
+void warn_max_line_size(double size);
+void warn_beta_range(double low, double high);
+void warn_min_reynolds(double limit, const char* kind);
+void warn_max_reynolds(double limit, const char* kind);
+void warn_max_beta(double limit);
+
+// Errors with a vapour pressure (psia).
+void error_base_vapor_low(double vp);
+void error_flow_vapor_low(double vp);
+void error_base_vapor_high(double vp);
+void error_flow_vapor_high(double vp);
+
+// Test hook: every message raised, in order.  Off (and empty) unless a test
+// turns it on; the program itself writes no log.
+enum class MessageFamily { warning, error, dos_error, system_error };
+struct RaisedMessage {
+    MessageFamily family;
+    int number;                 // the number shown after the "#"
+    std::vector<double> values; // numeric values passed with it
+    std::string text;           // text value (the Reynolds kind), if any
+};
+void message_log_enable(bool on);
+const std::vector<RaisedMessage>& message_log();
+void message_log_clear();
+void message_log_record(MessageFamily family, int number, std::vector<double> values = {},
+                        std::string text = {});

@@ -1,0 +1,29 @@
+#include "platform/platform.h"
+
+#include "platform/keys.h"
+
+VideoMemory video;
+
+namespace {
+
+// Stands in before a backend is installed and after it is taken down.
+class NullBackend final : public Backend {
+public:
+    void present(const VideoMemory&) override {}
+    int read_key(int) override { return key_esc; }
+    bool key_waiting() override { return false; }
+    bool wait_for_key(int) override { return false; }
+    void tone(int, int) override {}
+    uint64_t now_ms() override { return 0; }
+};
+
+NullBackend g_null;
+Backend* g_backend = &g_null;
+
+}  // namespace
+
+Backend& backend() { return *g_backend; }
+
+void set_backend(Backend* b) { g_backend = b != nullptr ? b : &g_null; }
+
+void present_screen() { g_backend->present(video); }

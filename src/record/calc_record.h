@@ -1,0 +1,238 @@
+// The calculation record: the one global record of the current tag.
+//
+// Stored block A (554 bytes) and stored block B (1336 bytes) are the two
+// halves of a calculation file; their byte layouts are the codec tables in
+// calc_record.cpp.  Every real is held in the program's internal unit (psia,
+// inches of water, degrees Rankine, inches, lb/ft3, centipoise; flows in the
+// unit of their flow category).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// calc_type
+enum CalcType : int16_t {
+    calc_bore = 0,
+    calc_flow = 1,
+    calc_dp = 2,
+    calc_crit_bore = 3,
+    calc_crit_flow = 4,
+};
+
+// flow_equation
+enum FlowEquation : int16_t {
+    eq_gas_vol_pvt_base = 0,
+    eq_gas_vol_dens_base = 1,
+    eq_gas_vol_pvt_flow = 2,
+    eq_gas_vol_dens_flow = 3,
+    eq_vapor_mass_pvt = 4,
+    eq_vapor_mass_density = 5,
+    eq_liq_vol_sg_base = 6,
+    eq_liq_vol_dens_base = 7,
+    eq_liq_vol_sg_flow = 8,
+    eq_liq_vol_dens_flow = 9,
+    eq_liquid_mass_sg = 10,
+    eq_liq_mass_density = 11,
+};
+
+// meter_type
+enum MeterType : int16_t {
+    meter_orifice = 1,
+    meter_nozzle = 2,
+    meter_venturi = 3,
+    meter_uvt = 4,
+    meter_lo_loss = 5,
+    meter_special = 6,
+    meter_crit_nozzle_7 = 7,
+    meter_crit_nozzle_8 = 8,
+    meter_crit_orifice_9 = 9,
+    meter_crit_10 = 10,
+    meter_crit_orifice_11 = 11,
+    meter_crit_orifice_12 = 12,
+};
+
+inline constexpr std::size_t block_a_size = 554;
+inline constexpr std::size_t block_b_size = 1336;
+
+// The in-memory record.  Fields of the stored blocks first, in stored order,
+// then the working fields that no calculation file holds.  The struct is
+// standard layout so the codec tables can name members with offsetof.
+struct CalcRecord {
+    // ---- stored block A ----
+    int16_t calculated = 0;
+    char tag[13] = {};
+    char service[27] = {};
+    char line[19] = {};
+    char fluid_name[16] = {};
+    char meter_desc[31] = {};
+    char tap_desc[31] = {};
+    char schedule[8] = {};
+    char calc_date[15] = {};
+    char calc_by[26] = {};
+    int16_t pipe_mat = 0;
+    int16_t meter_mat = 0;
+    int16_t fluid_tap = 0;
+    int16_t use_manometer = 0;
+    int16_t use_drain_vent = 0;
+    int16_t use_water_vapor = 0;
+    int16_t use_sat_liquid = 0;
+    int16_t use_quality = 0;
+    int16_t meter_type = 0;
+    int16_t meter_style = 0;
+    int16_t tap_style = 0;
+    int16_t calc_type = 0;
+    int16_t standard = 0;
+    int16_t flow_equation = 0;
+    int16_t print_count = 0;
+    double flow_max = 0.0;
+    double flow_norm = 0.0;
+    double dp_max = 0.0;
+    double dp_norm = 0.0;
+    double base_pressure = 0.0;
+    double base_temp = 0.0;
+    double base_prop = 0.0;
+    double viscosity = 0.0;
+    double k_or_fp = 0.0;
+    double flow_pressure = 0.0;
+    double flow_temp = 0.0;
+    double flow_prop = 0.0;
+    double mw_or_vapor = 0.0;
+    double nominal_pipe_dia = 0.0;
+    double pipe_id = 0.0;
+    double beta_calc_pct = 0.0;
+    double fad = 0.0;
+    double fapd = 0.0;
+    double f_drain = 0.0;
+    double f_water_vapor = 0.0;
+    double f_sat_quality = 0.0;
+    double f_manometer = 0.0;
+    double size_factor = 0.0;
+    double reynolds = 0.0;
+    double exp_factor = 0.0;
+    double disch_coef = 0.0;
+    double quality_pct = 0.0;
+    double seal_density = 0.0;
+    double seal_temp = 0.0;
+    double gravity_local = 0.0;
+    double water_vapor_p = 0.0;
+    double drain_hole_dia = 0.0;
+    double k0_or_quad_r = 0.0;
+    double k_flow = 0.0;
+    double ep_or_ftp = 0.0;
+    double beta = 0.0;
+    double bore = 0.0;
+    double hs = 0.0;
+    double dc = 0.0;
+    double dp_ref_temp = 0.0;
+    double dp_ref_factor = 0.0;
+    double atm_pressure = 0.0;
+    // ---- stored block B ----
+    int16_t ds_reserved = 0;
+    char ds_spec_req[12] = {};
+    char ds_rev1_no[3] = {};
+    char ds_rev2_no[3] = {};
+    char ds_rev3_no[3] = {};
+    char ds_rev1_by[4] = {};
+    char ds_rev2_by[4] = {};
+    char ds_rev3_by[4] = {};
+    char ds_rev1_date[9] = {};
+    char ds_rev2_date[9] = {};
+    char ds_rev3_date[9] = {};
+    char ds_sheet[4] = {};
+    char ds_sheet_of[4] = {};
+    char ds_rev[3] = {};
+    char ds_date[10] = {};
+    char ds_by[4] = {};
+    char ds_chk[4] = {};
+    char ds_pid[16] = {};
+    char ds_element_mat[31] = {};
+    char ds_body_mat[31] = {};
+    char ds_plate_thk[31] = {};
+    char ds_construction[31] = {};
+    char ds_end_conn[31] = {};
+    char ds_manufacturer[31] = {};
+    char ds_model[31] = {};
+    char ds_tap_qty[16] = {};
+    char ds_tap_size[16] = {};
+    char ds_tap_orient[16] = {};
+    char ds_pipe_mat[31] = {};
+    char ds_end_rating[31] = {};
+    char ds_up_dim[16] = {};
+    char ds_down_dim[16] = {};
+    char ds_run_by[31] = {};
+    char ds_meter_type[31] = {};
+    char ds_chart_range[31] = {};
+    char ds_multiplier[31] = {};
+    char ds_flanges_by[31] = {};
+    char ds_flange_rating[11] = {};
+    char ds_flange_type[11] = {};
+    char ds_flange_mat[11] = {};
+    char ds_vanes[31] = {};
+    char ds_stud_mat[16] = {};
+    char ds_nut_mat[16] = {};
+    char ds_gaskets[31] = {};
+    char ds_user1_label[31] = {};
+    char ds_user1_value[31] = {};
+    char ds_user2_label[31] = {};
+    char ds_user2_value[31] = {};
+    char ds_user3_label[31] = {};
+    char ds_user3_value[31] = {};
+    char ds_user4_label[31] = {};
+    char ds_user4_value[31] = {};
+    char ds_user5_label[31] = {};
+    char ds_user5_value[31] = {};
+    char ds_note1[64] = {};
+    char ds_note2[64] = {};
+    char ds_note3[64] = {};
+    char ds_note4[70] = {};
+    double ds_max_press = 0.0;
+    double ds_max_temp = 0.0;
+
+    // ---- working fields (not stored) ----
+    char list_separator[3] = {};
+    char data_dir[64] = {};
+    char out_file_name[14] = {};
+    char meter_mat_name[13] = {};
+    char pipe_mat_name[13] = {};
+    char meter_type_name[14] = {};
+    char date_text[13] = {};
+    struct {
+        uint8_t day = 0;
+        uint8_t month = 0;
+        uint16_t year = 0;
+    } today;
+    char net_dir[64] = {};
+};
+
+extern CalcRecord calc_record;
+
+// Shared status flags, outside the record and never stored.
+extern int16_t saved_flag;
+extern int16_t calc_since_print;
+extern int16_t fluid_since_print;
+extern int16_t last_flow_equation;
+extern int16_t prev_meter_type;
+
+// The stored blocks as bytes.  decode keeps every byte of the block (text
+// slots are copied whole, so bytes after a terminator survive a round trip).
+std::array<uint8_t, block_a_size> encode_block_a(const CalcRecord& rec);
+std::array<uint8_t, block_b_size> encode_block_b(const CalcRecord& rec);
+void decode_block_a(CalcRecord& rec, const uint8_t* bytes);
+void decode_block_b(CalcRecord& rec, const uint8_t* bytes);
+
+// New-record defaults (start-up).
+void record_new_defaults();
+// Fluid reset: results reset, then the fluid fields and correction switches.
+void record_reset_fluid();
+// Result reset: the calculated values and the solved-for quantities.
+void record_reset_results();
+// Data-sheet reset: every text of block B cleared, max press/temp 0.
+void record_reset_datasheet();
+
+// Flow category 0..5 of a flow equation (gas vol base, gas vol flowing,
+// vapour mass, liquid vol base, liquid vol flowing, liquid mass).
+int flow_category(int flow_equation);
+// True for the gas and vapour equations 0..5.
+inline bool is_gas_equation(int flow_equation) { return flow_equation >= 0 && flow_equation <= 5; }
+inline bool is_critical_calc(int calc_type) { return calc_type == calc_crit_bore || calc_type == calc_crit_flow; }

@@ -1,0 +1,28 @@
+// The sixteen materials of primary elements and pipes: names and linear
+// thermal expansion coefficients.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+inline constexpr int material_count = 16;
+
+// How the coefficient of a temperature range is obtained.
+enum class AlphaKind { constant, poly1, poly2, poly3, strain };
+
+struct Material {
+    std::string_view short_name;
+    std::string_view long_name;
+    AlphaKind kind0;      // flowing temperature below 70 deg F
+    double alpha0;        // in/in/deg F
+    AlphaKind kind1;      // 70 deg F and above
+    double alpha1;        // in/in/deg F (the table value; poly kinds replace it)
+};
+
+// Material of code 1..16, or nullptr for any other code.
+const Material* material(int code);
+
+// Copies the short name (form 1) or the long name (any other form) of the
+// material into text (capacity bytes, terminated); an unknown code leaves the
+// buffer untouched.
+void material_name(char* text, std::size_t capacity, int code, int form);

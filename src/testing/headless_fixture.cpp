@@ -1,0 +1,32 @@
+#include "testing/headless_fixture.h"
+
+#include "config/settings.h"
+#include "messages/messages.h"
+#include "record/calc_record.h"
+
+void HeadlessTest::SetUp() {
+    set_backend(&keys);
+    video = VideoMemory{};
+    for (auto& c : video.cells) c = 0x0720;
+    settings_defaults();
+    record_new_defaults();
+    saved_flag = calc_since_print = fluid_since_print = 0;
+    message_log_enable(true);
+}
+
+void HeadlessTest::TearDown() {
+    message_log_enable(false);
+    set_backend(nullptr);
+}
+
+std::string row_text(int row) { return row_text(row, 1, screen_cols); }
+
+std::string row_text(int row, int from, int to) {
+    std::string s;
+    for (int c = from; c <= to; ++c) s.push_back(static_cast<char>(video.at(row, c) & 0xFF));
+    return s;
+}
+
+int cell_attr(int row, int col) { return video.at(row, col) >> 8; }
+
+std::array<uint16_t, screen_rows * screen_cols> screen_cells() { return video.cells; }
