@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <cstdlib>
+
 #include "platform/keys.h"
 
 VideoMemory video;
@@ -27,3 +29,14 @@ Backend& backend() { return *g_backend; }
 void set_backend(Backend* b) { g_backend = b != nullptr ? b : &g_null; }
 
 void present_screen() { g_backend->present(video); }
+
+namespace {
+void (*g_restore)() = nullptr;
+}  // namespace
+
+void set_terminal_restore(void (*restore)()) { g_restore = restore; }
+
+void restore_terminal_and_exit(int status) {
+    if (g_restore != nullptr) g_restore();
+    std::exit(status);
+}

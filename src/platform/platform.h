@@ -57,3 +57,10 @@ void set_backend(Backend* b);
 
 // Present the video memory through the backend.
 void present_screen();
+
+// Restore the terminal exactly as a normal exit does and end the program
+// (the abort answer of the critical-error dialog, fatal errors).
+[[noreturn]] void restore_terminal_and_exit(int status);
+// Register the undo that restores the terminal; run by restore_terminal_and_exit
+// and by the signal handlers.  The terminal backend registers itself.
+void set_terminal_restore(void (*restore)());
