@@ -108,9 +108,8 @@ void show_error(int n) {
 }
 
 void show_dos_error(int code) {
-    const int number = dos_error_number(code);
-    message_log_record(MessageFamily::dos_error, number, {static_cast<double>(code)});
-    show_message(MessageFamily::dos_error, number);
+    message_log_record(MessageFamily::dos_error, code);
+    show_message(MessageFamily::dos_error, dos_error_number(code));
 }
 
 void warn_min_line_size(double size) { show_line_size(2, size); }

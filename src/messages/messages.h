@@ -31,11 +31,10 @@ void error_check_file(const char* name);
 enum class MessageFamily { warning, error, dos_error, system_error };
 struct RaisedMessage {
     MessageFamily family;
-    int number;                 // the number shown after the "#" (a DOS error
-                                // code without a message: 0)
-    std::vector<double> values; // numeric values passed with it (the error
-                                // code of a DOS ERROR; code and drive of a
-                                // SYSTEM ERROR)
+    int number;                 // the number shown after the "#"; for a DOS
+                                // ERROR the error code it was raised with
+    std::vector<double> values; // numeric values passed with it (code and
+                                // drive of a SYSTEM ERROR)
     std::string text;           // text value (the Reynolds kind), if any
 };
 void message_log_enable(bool on);
