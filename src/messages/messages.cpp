@@ -6,6 +6,7 @@
 #include <array>
 
 #include "config/settings.h"
+#include "config/units.h"
 #include "messages/message_catalogue.h"
 #include "messages/message_layout.h"
 #include "record/calc_record.h"
@@ -19,27 +20,18 @@ constexpr int alert_tone_hz = 10;
 constexpr int alert_tone_ms = 250;
 constexpr int title_centred_without_tees = 6;
 
-// The unit system in use; a value outside the table is read as English.
-int unit_system_index() {
-    int s = settings.unit_system;
-    return s >= 0 && s < unit_systems ? s : 0;
-}
-
-struct DisplayUnit {
-    double factor;
-    std::string_view label;
+struct DisplayValue {
+    double value;
+    std::string label;
 };
 
-// Pipe sizes: pipe dimension factor and label of the current unit system.
-DisplayUnit pipe_unit() {
-    int s = unit_system_index();
-    return {settings.unit_factor[q_pipe][s], text_of(settings.unit_label[q_pipe][s])};
-}
+// Pipe sizes: the pipe dimension unit of the current system.
+DisplayValue pipe_size(double inches) { return {to_display(q_pipe, inches), unit_label(q_pipe)}; }
 
-// Vapour and reference pressures are absolute: pressure factor, absolute label.
-DisplayUnit absolute_pressure_unit() {
-    int s = unit_system_index();
-    return {settings.unit_factor[q_pressure][s], text_of(settings.pressure_abs_label[s])};
+// Vapour and reference pressures are absolute whatever the pressure system:
+// the pressure factor and the absolute label.
+std::string absolute_pressure_label() {
+    return std::string(text_of(settings.pressure_abs_label[current_unit_system()]));
 }
 
 void show_message(MessageFamily family, int number, std::span<const MessageArg> args = {}) {
@@ -65,8 +57,8 @@ void show_message(MessageFamily family, int number, std::span<const MessageArg> 
 
 void show_line_size(int number, double size) {
     message_log_record(MessageFamily::warning, number, {size});
-    DisplayUnit u = pipe_unit();
-    const std::array<MessageArg, 2> args{size * u.factor, u.label};
+    const DisplayValue shown = pipe_size(size);
+    const std::array<MessageArg, 2> args{shown.value, std::string_view(shown.label)};
     show_message(MessageFamily::warning, number, args);
 }
 
@@ -81,8 +73,9 @@ void show_reynolds(int number, double limit, const char* kind) {
 // both absolute, in the current pressure unit.
 void show_vapor_error(int number, double vp, double pressure) {
     message_log_record(MessageFamily::error, number, {vp});
-    DisplayUnit u = absolute_pressure_unit();
-    const std::array<MessageArg, 4> args{vp * u.factor, u.label, pressure * u.factor, u.label};
+    const std::string label = absolute_pressure_label();
+    const std::array<MessageArg, 4> args{to_display(q_pressure, vp), std::string_view(label),
+                                         to_display(q_pressure, pressure), std::string_view(label)};
     show_message(MessageFamily::error, number, args);
 }
 
