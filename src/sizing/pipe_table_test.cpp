@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
+#include "platform/keys.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
