@@ -97,6 +97,7 @@ double TPH(SteamContext& ctx, double p, double h, char state) {
         if (ctx.failed) return std::nan("");
     }
     if (h < min_superheated_enthalpy || h > max_enthalpy) return steam_fail(ctx, name, p, h);
+    if (p == ctx.tph_p && h == ctx.tph_h) return ctx.temperature = ctx.tph_t;
     const double lo = superheated_low_bound(ctx, p);
     // Starting estimate: the low-pressure line h = 1061 + 0.445 t.
     double t0 = std::fmin(std::fmax((h - 1061.0) / 0.445, lo), max_temp);
@@ -106,6 +107,9 @@ double TPH(SteamContext& ctx, double p, double h, char state) {
     if (!search_temperature(ctx, g, lo, max_temp, t0, slope, tol_enthalpy, INFINITY, t) ||
         !std::isfinite(t))
         return steam_fail(ctx, name, p, h);
+    ctx.tph_p = p;
+    ctx.tph_h = h;
+    ctx.tph_t = t;
     return ctx.temperature = t;
 }
 
