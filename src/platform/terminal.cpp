@@ -186,8 +186,14 @@ bool TerminalBackend::start(const char** why) {
     g_tty_in_fd = fileno(in_);
     g_tty_out_fd = fileno(out_);
     g_have_saved_modes = tcgetattr(g_tty_in_fd, &g_saved_modes) == 0;
+    // Our handlers go in first, so curses installs none of its own for
+    // these signals (it only takes signals that have no handler).
+    signals_install(crash_restore);
     screen_ = newterm(nullptr, out_, in_);
-    if (screen_ == nullptr) return fail("the terminal type is not known");
+    if (screen_ == nullptr) {
+        signals_remove();
+        return fail("the terminal type is not known");
+    }
     set_term(screen_);
 
     // Raw mode: no signals from the keyboard (Ctrl-C, Ctrl-\ and Ctrl-Z are
@@ -197,7 +203,10 @@ bool TerminalBackend::start(const char** why) {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
+    // A UTF-8 terminal delivers 8-bit bytes as they are; meta mode would
+    // ask xterm to set the high bit for Alt, which UTF-8 input cannot carry.
+    // Only a terminal without UTF-8 is asked for meta bytes.
+    if (!locale_is_utf8()) meta(stdscr, TRUE);
     set_escdelay(esc_delay_ms);
     set_up_colours();
 
@@ -207,7 +216,6 @@ bool TerminalBackend::start(const char** why) {
     append_capability("rmcup");
 
     capture_stderr();
-    signals_install(crash_restore);
     static bool at_exit_registered = false;
     if (!at_exit_registered) {
         std::atexit(terminal_backend_shutdown);
