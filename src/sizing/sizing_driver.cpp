@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "record/calc_record.h"
-#include "shell/main_screen.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/solvers.h"
+
+// The main calculation screen, redrawn from the record.
+void redraw_main_screen();
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "messages/messages.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "screen/keyboard.h"
 #include "sizing/correction_factors.h"
 #include "sizing/discharge_coefficients.h"
 #include "sizing/expansion.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double dp_ref_68f = 527.67;  // deg R
 constexpr double dp_ref_60f = 519.67;  // deg R
-constexpr double round_limit = 19999999.0;
 
 enum class Solver { bore, flow, dp };
 
@@ -119,12 +119,6 @@ void prepare(Solver solver) {
 }
 
 }  // namespace
-
-double round_to(double x, int n) {
-    if (x >= round_limit) return x;
-    const double scale = std::pow(10.0, n);
-    return std::floor(x * scale + 0.5) / scale;
-}
 
 int size_bore(int show) {
     CalcRecord& r = calc_record;

@@ -45,6 +45,3 @@ double flow_sizing_value();
 // beta), hs the height of the segment whose area ratio to the circle dc is
 // beta^2.
 void segment_geometry();
-
-// x rounded to n decimals (half up); values of 19999999 and above unchanged.
-double round_to(double x, int n);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -68,8 +69,8 @@ protected:
         r.flow_temp = 519.67;      // 60 deg F
         r.viscosity = 0.0108;      // cP
         r.k_or_fp = 1.3;
-        r.flow_max = 1.0e6;        // scfh
-        r.flow_norm = 8.0e5;
+        r.flow_max = 5.0e5;        // scfh
+        r.flow_norm = 4.0e5;
         r.dp_max = 100.0;          // in. wc
         r.pipe_id = 4.026;
     }
@@ -192,13 +193,13 @@ TEST_F(Solvers, GasFlowAndDpCalculationsBalanceAndInvertTheBoreSizing) {
     ASSERT_EQ(size_flow(1), 1);
     EXPECT_EQ(r.bore, bore);
     expect_gas_orifice_balances();
-    EXPECT_NEAR(r.flow_norm, 8.0e5, 1.0);
+    EXPECT_NEAR(r.flow_norm, 4.0e5, 0.5);
     EXPECT_NEAR(r.flow_max, r.flow_norm * 1.25, 1e-6);
 
     // dP: the sized bore at the same flows needs the same differentials.
     r.calc_type = calc_dp;
-    r.flow_max = 1.0e6;
-    r.flow_norm = 8.0e5;
+    r.flow_max = 5.0e5;
+    r.flow_norm = 4.0e5;
     r.dp_max = r.dp_norm = 0.0;
     ASSERT_EQ(size_dp(1), 1);
     expect_gas_orifice_balances();
@@ -232,10 +233,66 @@ TEST_F(Solvers, LiquidBoreFlowAndDpBalance) {
     EXPECT_NEAR(r.dp_max, 100.0, 1e-3);
 }
 
+// An ASME throat-tap nozzle near Re = 2e8, where its coefficient falls
+// steeply with the Reynolds number: the flow iteration settles into a
+// two-point cycle inside the accepted range of S and never converges.
+TEST_F(Solvers, FlowIterationWithoutConvergenceFailsAfter200Passes) {
+    CalcRecord& r = calc_record;
+    auto setup = [&r] {
+        r.flow_equation = eq_liq_mass_density;
+        r.calc_type = calc_flow;
+        r.meter_type = meter_nozzle;
+        r.meter_style = 2;
+        r.flow_prop = 62.37;
+        r.flow_pressure = 1014.7;
+        r.flow_temp = 527.67;
+        r.viscosity = 0.0024;
+        r.k_or_fp = 1.0;
+        r.pipe_id = 10.02;
+        r.bore = 5.01;
+        r.dp_max = r.dp_norm = 400.0;
+    };
+    // The passes of the iteration, taken step by step: S stays within
+    // (0, 1.1) and successive values stay far apart, so only the bound on
+    // the passes can end it.
+    setup();
+    r.fad = r.fapd = 1.0;
+    r.beta = 0.5;
+    r.exp_factor = 1.0;
+    r.disch_coef = 0.95;
+    double s = flow_sizing_value();
+    r.size_factor = s;
+    double closest = 1.0;
+    for (int n = 0; n < solver_max_passes; ++n) {
+        ASSERT_GT(s, 0.0);
+        ASSERT_LT(s, largest_sizing_value);
+        r.flow_norm = 1.0 / sizing_factor();
+        r.reynolds = pipe_reynolds(r.flow_norm);
+        r.disch_coef = discharge_coefficient(0);
+        const double previous = s;
+        s = flow_sizing_value();
+        r.size_factor = s;
+        closest = std::min(closest, std::fabs(s - previous));
+    }
+    ASSERT_GT(closest, 0.1);
+
+    record_new_defaults();
+    setup();
+    set_text(r.calc_by, "");
+    EXPECT_EQ(size_flow(1), 0);
+    EXPECT_TRUE(raised(MessageFamily::error, 1));
+    EXPECT_EQ(r.calculated, 0);
+    EXPECT_EQ(r.flow_norm, 0.0);
+    EXPECT_EQ(r.flow_max, 0.0);
+    EXPECT_STREQ(r.calc_by, "J. ENGINEER");  // flow failures are stamped
+}
+
 TEST_F(Solvers, OversizedFlowFailsAtOnceWithError1) {
     natural_gas_orifice();
     calc_record.pipe_id = 1.0;  // Sm > 1: no bore can pass this flow
     calc_record.flow_max = calc_record.flow_norm = 5.0e7;
+    set_text(calc_record.calc_by, "EARLIER USER");
+    set_text(calc_record.calc_date, "Jan  1, 2020");
     EXPECT_EQ(size_bore(1), 0);
     const CalcRecord& r = calc_record;
     EXPECT_EQ(r.calculated, 0);
@@ -245,8 +302,8 @@ TEST_F(Solvers, OversizedFlowFailsAtOnceWithError1) {
     ASSERT_EQ(errors_raised(), 1);
     EXPECT_TRUE(raised(MessageFamily::error, 1));
     // No stamp after a failed bore calculation.
-    EXPECT_STREQ(r.calc_by, "");
-    EXPECT_STREQ(r.calc_date, "");
+    EXPECT_STREQ(r.calc_by, "EARLIER USER");
+    EXPECT_STREQ(r.calc_date, "Jan  1, 2020");
 }
 
 TEST_F(Solvers, ShowZeroFailsSilently) {
@@ -273,6 +330,8 @@ TEST_F(Solvers, StampsFollowFlowAndDpFailuresButNotBoreFailures) {
         r.flow_max = r.flow_norm = 5.0e7;
         r.dp_norm = 64.0;
         set_text(r.ds_element_mat, "");
+        set_text(r.calc_by, "EARLIER USER");
+        set_text(r.calc_date, "Jan  1, 2020");
         message_log_clear();
         EXPECT_EQ(c.solver(1), 0) << c.calc_type;
         EXPECT_TRUE(raised(MessageFamily::error, 1)) << c.calc_type;
@@ -301,8 +360,8 @@ TEST_F(Solvers, BoreEqualToPipeWithExpandingBoreFailsInsteadOfStoringNaN) {
     EXPECT_EQ(r.size_factor, 0.0);
 
     r.calc_type = calc_dp;
-    r.flow_max = 1.0e6;
-    r.flow_norm = 8.0e5;
+    r.flow_max = 5.0e5;
+    r.flow_norm = 4.0e5;
     message_log_clear();
     EXPECT_EQ(size_dp(1), 0);
     EXPECT_TRUE(raised(MessageFamily::error, 1));
@@ -473,6 +532,7 @@ TEST_F(Solvers, SizingFactorStoresItsOperatingPoint) {
     natural_gas_orifice();
     CalcRecord& r = calc_record;
     r.fapd = 1.0;
+    r.flow_max = 1.0e6;
     r.flow_norm = 6.0e5;  // 60 %
     const double sm = sizing_factor();
     EXPECT_DOUBLE_EQ(r.dp_norm, 36.0);
@@ -565,13 +625,6 @@ TEST_F(Solvers, BetaAndSizingValueAreInverse) {
     r.beta = beta_from_sizing_factor();
     EXPECT_NEAR(flow_sizing_value(), 0.17, 1e-15);
     EXPECT_NEAR(0.605 * 0.99 * velocity_term(r.beta), 0.17, 1e-15);
-}
-
-TEST_F(Solvers, RoundTo) {
-    EXPECT_DOUBLE_EQ(round_to(527.674999, 2), 527.67);
-    EXPECT_DOUBLE_EQ(round_to(527.675001, 2), 527.68);
-    EXPECT_DOUBLE_EQ(round_to(-1.236, 2), -1.24);
-    EXPECT_EQ(round_to(25000000.123, 2), 25000000.123);
 }
 
 double sqrt2_residual(double x) { return x * x - 2.0; }
