@@ -3,11 +3,9 @@
 
 #include "screen/menus.h"
 
-// The secondary menus of the File pull-down.
-void open_project_menu(MenuBar& bar);
-void open_calculation_menu(MenuBar& bar);
-void open_datasheet_menu(MenuBar& bar);
-void open_print_menu(MenuBar& bar);
-void open_import_export_menu(MenuBar& bar);
-// "eXit to dos": the "EXIT TO DOS?" box; its second item ends the main loop.
-void confirm_exit(MenuBar& bar);
+// "print Calculation sheet" and "print Datasheet": refused with ERROR #14
+// while the record holds no result that belongs to its inputs.
+void print_calculation_sheet_command(MenuBar& bar);
+void print_datasheet_command(MenuBar& bar);
+// "Yes" in the "EXIT TO DOS?" box: ends the main loop and clears the screen.
+void exit_program(MenuBar& bar);

@@ -1,11 +1,69 @@
-// The ten pull-downs of the menu bar: their items and the command each item
-// runs.  A command is added by naming its function beside its item; an item
-// with a null action does nothing yet.
+// The menu tree: the ten pull-downs of the menu bar and the pick lists of the
+// File pull-down, with the command each item runs.  A command is added by
+// naming its function beside its item; an item with a null action does
+// nothing yet.
 #include "shell/file_commands.h"
 #include "shell/main_loop.h"
 #include "shell/menu_dispatch.h"
 
 namespace {
+
+// ---- pick lists of the File pull-down ----
+
+constexpr auto project_items = std::to_array<MenuItem>({
+    {"Open project file", nullptr},
+    {"Close project file", nullptr},
+    {"New project file", nullptr},
+    {"Erase project file", nullptr},
+    {"project file Utilities", nullptr},
+    {"Retrieve project calc", nullptr},
+    {"Save project calc", nullptr},
+    {"Delete project calc", nullptr},
+});
+constexpr PickMenu project_menu{"PROJECT MENU", 9, 28, project_items};
+
+constexpr auto calculation_items = std::to_array<MenuItem>({
+    {"Save calculation", nullptr},
+    {"Retrieve calculation", nullptr},
+    {"Delete calculation", nullptr},
+    {"New calculation", nullptr},
+});
+constexpr PickMenu calculation_menu{"CALCULATION MENU", 11, 29, calculation_items};
+
+constexpr auto datasheet_items = std::to_array<MenuItem>({
+    {"Enter datasheet data", nullptr},
+    {"Delete datasheet data", nullptr},
+});
+constexpr PickMenu datasheet_menu{"DATASHEET MENU", 11, 28, datasheet_items};
+
+constexpr auto print_items = std::to_array<MenuItem>({
+    {"print Calculation sheet", print_calculation_sheet_command},
+    {"print Datasheet", print_datasheet_command},
+    {"print cAlibration sheet", nullptr},
+});
+constexpr PickMenu print_menu{"PRINT MENU", 11, 28, print_items};
+
+constexpr auto import_export_items = std::to_array<MenuItem>({
+    {"Import ascii project file", nullptr},
+    {"Export ascii project file", nullptr},
+});
+constexpr PickMenu import_export_menu{"IMPORT/EXPORT MENU", 11, 27, import_export_items};
+
+// The exit confirmation starts on "No", so Enter alone keeps the program running.
+constexpr auto exit_items = std::to_array<MenuItem>({
+    {"          No             ", nullptr},
+    {"          Yes", exit_program},
+});
+constexpr PickMenu exit_menu{"EXIT TO DOS?", 11, 27, exit_items};
+
+void open_project_menu(MenuBar& bar) { run_pick_menu(bar, project_menu); }
+void open_calculation_menu(MenuBar& bar) { run_pick_menu(bar, calculation_menu); }
+void open_datasheet_menu(MenuBar& bar) { run_pick_menu(bar, datasheet_menu); }
+void open_print_menu(MenuBar& bar) { run_pick_menu(bar, print_menu); }
+void open_import_export_menu(MenuBar& bar) { run_pick_menu(bar, import_export_menu); }
+void confirm_exit(MenuBar& bar) { run_pick_menu(bar, exit_menu); }
+
+// ---- pull-downs ----
 
 constexpr auto file_items = std::to_array<MenuItem>({
     {"Project menu", open_project_menu},
@@ -13,7 +71,7 @@ constexpr auto file_items = std::to_array<MenuItem>({
     {"Datasheet menu", open_datasheet_menu},
     {"pRint menu", open_print_menu},
     {"Import/export menu", open_import_export_menu},
-    {"Shell to dos", nullptr},
+    {"Shell to dos", nullptr},  // the command interpreter (a later addition)
     {"eXit to dos", confirm_exit},
 });
 
@@ -82,7 +140,7 @@ constexpr auto help_items = std::to_array<MenuItem>({
     {"Sizing data", nullptr},
     {"Calc results", nullptr},
     {"fActors", nullptr},
-    {"aBout", nullptr},
+    {"aBout", nullptr},  // the about box (a later addition)
 });
 
 }  // namespace

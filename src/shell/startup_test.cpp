@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "platform/keys.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "shell/main_loop.h"
@@ -58,7 +59,6 @@ TEST_F(StartupTest, AKeyEndsOnlyThePauseItFallsInAndIsConsumed) {
 
     // A key in the long pause ends it at once.
     keys.clear_tones();
-    keys.advance(0);
     const uint64_t start = keys.now_ms();
     for (int i = 0; i < 9; ++i) keys.push_key(HeadlessBackend::pause);
     keys.push_key(key_enter);
