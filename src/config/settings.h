@@ -79,3 +79,14 @@ extern Settings settings;
 
 // Factory defaults of every setting.
 void settings_defaults();
+
+// Longest label of quantity q (6; 8 for pressure; 9 for viscosity; 3 for the
+// bore and pipe dimensions): one less than its stored slot.
+int unit_label_max(int q);
+
+// The stored form of the settings image: 1946 little-endian bytes.  Every
+// byte of a text slot is copied, so bytes after a text's NUL are kept.
+void encode_settings(const Settings& s, uint8_t* out);
+// Decodes a stored image into s; bytes of s that the image does not hold
+// (the tails of the in-memory label slots) are zeroed.
+void decode_settings(Settings& s, const uint8_t* in);

@@ -9,8 +9,15 @@
 // 2 any including Esc.  Reset to 0 by edit_text when it finishes.
 extern int16_t input_mode;
 
+// Presents the screen and waits for a key.
 int get_key();
+// Edits text in place (width cells; text has room for width + 1 bytes, a
+// longer text is cut to the width).  key comes in as End to start behind the
+// text, and goes out as the key that ended the editing.
 void edit_text(int row, int col, int attr, int& key, char* text, int width);
+// Edits a number in place in the width and kind of the printf format; returns
+// the result (valid until the next call): the starting value on Esc, 0 or a
+// number within [minimum, maximum] otherwise.
 const double& edit_number(int row, int col, int attr, int& key, double value, const char* format,
                           double maximum, double minimum);
 void tone(int frequency_hz, int duration_ms);

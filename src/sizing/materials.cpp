@@ -30,7 +30,43 @@ constexpr std::array<Material, material_count> kMaterials = {{
     {"TANTALUM", "TANTALUM", K::constant, 3.6e-06, K::constant, 3.6e-06},
 }};
 
+// Range-1 polynomials a0 + a1 t + a2 t^2 + a3 t^3 (t in deg F) of carbon
+// steel, 300 series and 400 series stainless steel.
+using Cubic = std::array<double, 4>;
+constexpr Cubic kPoly1 = {5.877e-06, 2.538e-09, -2.575e-13, -2.042e-16};
+constexpr Cubic kPoly2 = {8.949e-06, 2.009e-09, -1.043e-12, 3.381e-16};
+constexpr Cubic kPoly3 = {5.073e-06, 2.151e-09, -6.526e-13, -3.92e-17};
+
+// Thermal strain of 5% chrome moly, coefficients of t^0 .. t^5 (t in deg F).
+constexpr std::array<double, 6> kStrain = {-0.0008055, 1.165617e-05, 6.914899e-10,
+                                           5.026734e-12, -4.401742e-15, 1.162146e-18};
+
+template <std::size_t N>
+double horner(const std::array<double, N>& a, double t) {
+    double v = 0.0;
+    for (std::size_t i = N; i-- > 0;) v = v * t + a[i];
+    return v;
+}
+
+constexpr double range_tolerance_f = 1e-9;
+
 }  // namespace
+
+int alpha_range(double t_f) { return t_f >= alpha_range_split_f - range_tolerance_f ? 1 : 0; }
+
+double material_alpha(const Material& m, int range, double t_f) {
+    const AlphaKind kind = range == 1 ? m.kind1 : m.kind0;
+    switch (kind) {
+        case AlphaKind::constant: return range == 1 ? m.alpha1 : m.alpha0;
+        case AlphaKind::poly1: return horner(kPoly1, t_f);
+        case AlphaKind::poly2: return horner(kPoly2, t_f);
+        case AlphaKind::poly3: return horner(kPoly3, t_f);
+        case AlphaKind::strain: return 0.0;
+    }
+    return 0.0;
+}
+
+double chrome_moly_strain(double t_f) { return horner(kStrain, t_f); }
 
 const Material* material(int code) {
     if (code < 1 || code > material_count) return nullptr;

@@ -1,0 +1,97 @@
+#include "config/units.h"
+
+#include <array>
+#include <string_view>
+
+#include "record/calc_record.h"
+#include "record/fixed_text.h"
+#include "sizing/reference_densities.h"
+
+namespace {
+
+// Reference temperature of d/p columns: 68 deg F.
+constexpr double kDpReferenceRankine = 527.67;
+constexpr double kFiveNinths = 0.5555555555555556;
+
+constexpr std::array<const char*, 4> kTempLabels = {"deg F", "deg C", "deg R", "deg K"};
+
+bool metric() { return settings.temp_metric[current_unit_system()] != 0; }
+bool temp_absolute() { return settings.temp_absolute[current_unit_system()] != 0; }
+bool pressure_absolute() { return settings.pressure_absolute[current_unit_system()] != 0; }
+
+std::string_view cut(std::string_view text, int max) {
+    return text.size() > static_cast<std::size_t>(max) ? text.substr(0, static_cast<std::size_t>(max)) : text;
+}
+
+}  // namespace
+
+int current_unit_system() {
+    const int sys = settings.unit_system;
+    return sys >= 0 && sys < unit_systems ? sys : 0;
+}
+
+double to_display(int q, double x) { return x * settings.unit_factor[q][current_unit_system()]; }
+
+double from_display(int q, double v) { return v / settings.unit_factor[q][current_unit_system()]; }
+
+std::string unit_label(int q) {
+    const int sys = current_unit_system();
+    if (q == q_pressure && pressure_absolute()) return std::string(text_of(settings.pressure_abs_label[sys]));
+    return std::string(text_of(settings.unit_label[q][sys]));
+}
+
+double pressure_to_display(double p) {
+    if (pressure_absolute()) return p;
+    const double atm = calc_record.atm_pressure;
+    const double gauge = p - atm;
+    return gauge == -atm ? 0.0 : gauge;
+}
+
+double pressure_from_display(double v) { return pressure_absolute() ? v : v + calc_record.atm_pressure; }
+
+double temp_to_display(double t) {
+    const bool m = metric();
+    if (m) t = t * kFiveNinths;
+    if (!temp_absolute()) {
+        const double zero = m ? 273.15 : 459.67;
+        t = t - zero;
+        if (t == -zero) t = 0.0;
+    }
+    return t;
+}
+
+double temp_from_display(double v) {
+    const bool m = metric();
+    if (temp_absolute()) return m ? 1.8 * v : v;
+    return m ? 1.8 * v + 32.0 + 459.67 : v + 459.67;
+}
+
+double temp_to_normal_scale(double t) { return metric() ? ((t - 459.67) - 32.0) * 5.0 / 9.0 : t - 459.67; }
+
+const char* temp_label() { return kTempLabels[(temp_absolute() ? 2 : 0) + (metric() ? 1 : 0)]; }
+
+void update_dp_ref_factor() {
+    CalcRecord& r = calc_record;
+    switch (settings.dp_unit_kind) {
+    case 0:  // water column
+        r.dp_ref_factor = water_density(r.dp_ref_temp) / water_density(kDpReferenceRankine);
+        break;
+    case 1:  // mercury column
+        r.dp_ref_factor = mercury_density(r.dp_ref_temp) / mercury_density(kDpReferenceRankine);
+        break;
+    case 2:  // pressure difference: no column fluid
+        r.dp_ref_factor = 1.0;
+        r.dp_ref_temp = kDpReferenceRankine;
+        break;
+    default:
+        break;
+    }
+}
+
+void set_unit_label(int q, int sys, std::string_view text) {
+    set_text(settings.unit_label[q][sys], cut(text, unit_label_max(q)));
+}
+
+void set_pressure_abs_label(int sys, std::string_view text) {
+    set_text(settings.pressure_abs_label[sys], cut(text, unit_label_max(q_pressure)));
+}

@@ -1,0 +1,44 @@
+// Unit systems and conversions.  Every quantity is held in fixed internal
+// units (English engineering units, absolute pressure in psia, temperature in
+// degrees Rankine); these functions convert to and from what the current unit
+// system of the settings shows.
+#pragma once
+
+#include <string>
+
+#include "config/settings.h"
+
+// The current unit system; a stored value outside 0..4 counts as ENGLISH.
+int current_unit_system();
+
+// Internal value x of quantity q times its factor in the current system.
+double to_display(int q, double x);
+// Displayed value v of quantity q back to internal units.
+double from_display(int q, double v);
+// The label of quantity q in the current system; for pressure the gauge or
+// the absolute label according to the current pressure system.
+std::string unit_label(int q);
+
+// Internal psia to psi on the current gauge/absolute basis (before the
+// pressure factor).  An internal 0 (not entered) stays 0 in gauge mode.
+double pressure_to_display(double p);
+// Psi on the current basis (after from_display) to internal psia.
+double pressure_from_display(double v);
+
+// Rankine to the current temperature scale; an internal 0 shows as 0 on the
+// normal scales.
+double temp_to_display(double t);
+// The current temperature scale to Rankine.
+double temp_from_display(double v);
+// Rankine to deg F or deg C (by the current temp_metric), always the normal scale.
+double temp_to_normal_scale(double t);
+// "deg F", "deg C", "deg R" or "deg K" for the current system.
+const char* temp_label();
+
+// Recomputes calc_record.dp_ref_factor from dp_unit_kind and dp_ref_temp.
+void update_dp_ref_factor();
+
+// Stores a label for quantity q in system sys, cut to the quantity's length.
+void set_unit_label(int q, int sys, std::string_view text);
+// The same for the absolute pressure label.
+void set_pressure_abs_label(int sys, std::string_view text);

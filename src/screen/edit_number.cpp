@@ -1,0 +1,106 @@
+// The number field editor.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "screen/field_editor.h"
+#include "screen/keyboard.h"
+#include "screen/number_format.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int max_shown = 18;  // characters of the value written into the field
+
+bool number_character(int key) {
+    return (key >= '0' && key <= '9') || key == '.' || key == '-' || key == 'e' || key == 'E';
+}
+
+// The leading decimal number of the text; 0 when the text does not begin
+// with one.  False when the number is too large for a double.
+bool leading_number(const char* text, double& value) {
+    value = 0.0;
+    double v = 0.0;
+    auto [end, ec] = std::from_chars(text, text + std::strlen(text), v);
+    if (ec == std::errc::result_out_of_range) return false;
+    if (ec == std::errc()) value = v;
+    return std::isfinite(value);
+}
+
+// A small positive real (at most 0.0001) that the fixed format would show as
+// zero.  Fields wider than 7 take "%.<width - 7>e" (width - 8 after a negative
+// starting value); narrower fields take the largest precision of the
+// exponential form that fits, and asterisks when not even "1e-05" fits.
+std::string small_value_text(double value, int width, int wide_precision) {
+    char buf[64];
+    if (width > 7) {
+        std::snprintf(buf, sizeof buf, "%.*e", std::max(wide_precision, 0), value);
+        return buf;
+    }
+    for (int precision = std::max(width - 6, 0); precision >= 0; --precision) {
+        int n = std::snprintf(buf, sizeof buf, "%.*e", precision, value);
+        if (n <= width) return buf;
+    }
+    return std::string(static_cast<std::size_t>(std::max(width, 0)), '*');
+}
+
+}  // namespace
+
+const double& edit_number(int row, int col, int attr, int& key, double value, const char* format,
+                          double maximum, double minimum) {
+    static double result;
+    const double start = (value > maximum || value < minimum || !std::isfinite(value)) ? 0.0 : value;
+    const NumberFormat nf = parse_number_format(format);
+    const int width = nf.width;
+    const int wide_precision = width - (start < 0.0 ? 8 : 7);
+
+    set_csr_size(11, 12);
+    const int field_attr = get_attr(row, col);
+    char text[max_shown + 1];
+    int span = width;  // cells drawn in the edit colour
+    for (;;) {
+        std::string shown = format_number(nf, start, true);
+        if (shown.size() > max_shown) shown.resize(max_shown);
+        std::memset(text, 0, sizeof text);
+        std::memcpy(text, shown.data(), shown.size());
+
+        field_editor::Field f;
+        f.row = row;
+        f.col = col;
+        f.attr = attr;
+        f.text = text;
+        f.cells = std::max(width, static_cast<int>(shown.size()));
+        f.width = width;
+        f.fill = ' ';
+        f.blank_ends_text = true;
+        f.accepts = number_character;
+        span = std::max(span, f.cells);
+        field_editor::draw(f);
+        key = field_editor::run(f, false);
+
+        if (key == key_esc) {
+            result = start;
+            break;
+        }
+        // 0 is always taken: the callers read it as "keep the old value".
+        double typed = 0.0;
+        if (leading_number(text, typed) && (typed == 0.0 || (typed >= minimum && typed <= maximum))) {
+            result = typed;
+            break;
+        }
+        tone(10, 150);
+    }
+
+    set_csr_size(11, 12);
+    set_csr_size(63, 0);
+    fill_cells(row, col, span, ' ', field_attr);
+    std::string final_text = !nf.integer && result > 0.0 && result <= 0.0001
+                                 ? small_value_text(result, width, wide_precision)
+                                 : format_number(nf, result, false);
+    put_text(final_text, row, col, field_attr);
+    return result;
+}

@@ -1,0 +1,16 @@
+// Discharge coefficients of the meters whose coefficient is computed.
+#pragma once
+
+// C of the current meter from the record (meter_type, meter_style,
+// tap_style, standard, beta, pipe_id, fad, fapd, reynolds).  A combination
+// without an equation gives 0.  show = 1 lets the honed meter run raise
+// ERROR #2 when its pipe lies outside 1/2 to 1-1/2 inch.
+double discharge_coefficient(int show);
+
+// Concentric orifice after API 2530/AGA 3 (1985): returns C and stores K0 in
+// k0_or_quad_r, Ep in ep_or_ftp and K in k_flow (nothing stored for a tap
+// style without an equation, which gives 0).
+double buckingham_coefficient();
+
+// Concentric orifice after API 2530/AGA 3 (1992), Reader-Harris/Gallagher.
+double reader_harris_coefficient();

@@ -1,0 +1,140 @@
+#include "sizing/expansion_factors.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "record/calc_record.h"
+
+namespace {
+
+using std::pow;
+using std::sqrt;
+
+constexpr double inches_water_per_psi = 27.73;
+constexpr double default_dp = 100.0;   // inches of water, when no differential is given
+
+// Orifice expansion coefficient F of Y = s - F x T, as a polynomial of beta.
+struct OrificeForm {
+    int16_t meter_style;
+    int16_t tap_first;
+    int16_t tap_last;   // 0..0: any tap
+    std::array<double, 14> f;   // coefficients of b^0 .. b^13
+};
+
+// Buckingham orifice expansion factor, ASME MFC-3M (1989): flange, corner and radius taps.
+constexpr OrificeForm concentric_taps = {1, 1, 3, {0.41, 0, 0, 0, 0.35}};
+// Pipe-tap expansion factor, ASME MFC-3M (1989): 0.333 + 1.145 (b^2 + 0.7 b^5 + 12 b^13).
+constexpr OrificeForm concentric_pipe_taps = {1, 4, 4, {0.333, 0, 1.145, 0, 0, 0.8015, 0, 0, 0, 0, 0, 0, 0, 13.74}};
+
+constexpr std::array<OrificeForm, 8> kOrificeForms = {{
+    concentric_taps,
+    concentric_pipe_taps,
+    // Segmental orifice expansion factor polynomial.
+    {2, 0, 0, {0.6439, -2.506, 7.05, -8.003, 3.468}},
+    // Eccentric orifice expansion factor polynomial.
+    {3, 0, 0, {0.1926, 0.574, 0.9675, -4.24, 3.62}},
+    // Integral orifice, honed meter run, quadrant and conic plates: the concentric form.
+    {4, 0, 0, {0.41, 0, 0, 0, 0.35}},
+    {5, 0, 0, {0.41, 0, 0, 0, 0.35}},
+    {6, 0, 0, {0.41, 0, 0, 0, 0.35}},
+    {7, 0, 0, {0.41, 0, 0, 0, 0.35}},
+}};
+
+template <std::size_t N>
+double polynomial(const std::array<double, N>& a, double x) {
+    double v = 0.0;
+    for (std::size_t i = N; i-- > 0;) v = v * x + a[i];
+    return v;
+}
+
+const OrificeForm* orifice_form(int style, int tap) {
+    for (const OrificeForm& f : kOrificeForms) {
+        if (f.meter_style != style) continue;
+        if (f.tap_first == 0 || (tap >= f.tap_first && tap <= f.tap_last)) return &f;
+    }
+    return nullptr;
+}
+
+bool uses_orifice_form(const CalcRecord& r) {
+    return r.meter_type == meter_orifice || (r.meter_type == meter_special && prev_meter_type == meter_orifice);
+}
+
+// The differential of the expansion factor: the vapour part for wet vapour.
+double expansion_dp(const CalcRecord& r) {
+    double dp = r.dp_norm;
+    if (r.use_quality == 1) {
+        const double x = r.quality_pct / 100.0;
+        // Wet vapour: the vapour part of the differential by the two-phase orifice relation (factor 1.26).
+        const double d = 1.0 + 1.26 * ((1.0 - x) / x) * sqrt(r.flow_prop / r.base_prop);
+        dp = r.dp_norm / (d * d);
+    }
+    return dp > 0.0 ? dp : default_dp;
+}
+
+double y_of_record() {
+    const CalcRecord& r = calc_record;
+    const double b = r.fad * r.beta;
+    const double k = r.k_or_fp;
+    const double ratio = expansion_dp(r) / (r.flow_pressure * inches_water_per_psi);
+    const bool upstream = r.fluid_tap == 0;
+
+    if (uses_orifice_form(r)) {
+        const OrificeForm* form = orifice_form(r.meter_style, r.tap_style);
+        if (form == nullptr) return 0.0;
+        const double f = polynomial(form->f, b);
+        // Orifice expansion factor Y1 = 1 - F x1 / k; downstream taps Y2 = Y1 sqrt(1 + x2).
+        if (upstream) return 1.0 - f * ratio / k;
+        const double s = sqrt(1.0 + ratio);
+        return s - f * ratio / (k * s);
+    }
+
+    // Isentropic expansion factor of nozzles and venturis, ASME MFC-3M (1989) / ISO 5167.
+    const double tau = upstream ? 1.0 - ratio : 1.0 / (1.0 + ratio);
+    const double b4 = pow(b, 4);
+    const double n = k > 1.0 ? pow(tau, 2.0 / k) * (k / (k - 1.0)) * (1.0 - b4) * (1.0 - pow(tau, (k - 1.0) / k)) : 0.0;
+    const double m = (1.0 - b4 * pow(tau, 2.0 / k)) * (1.0 - tau);
+    const double y1 = sqrt(n / m);
+    return upstream ? y1 : sqrt(1.0 + ratio) * y1;
+}
+
+// Permanent pressure loss fraction a0 + a1 b + a2 b^2 + a3 b^3 of the differential.
+struct LossRow {
+    int16_t meter_type;
+    int16_t tap_style;   // 0: any; venturis: 1 the 15-degree exit cone, 2 the 7-degree one
+    std::array<double, 4> a;
+};
+
+constexpr std::array<LossRow, 6> kLoss = {{
+    // Orifice plate, flow nozzle: permanent loss as a fraction of the differential.
+    {1, 0, {1.0, -0.24, -0.52, -0.16}},
+    {2, 0, {1.0, 0.014, -2.06, 1.18}},
+    // Classical venturi, 15-degree and 7-degree exit cones.
+    {3, 1, {0.436, -0.86, 0.59, 0.0}},
+    {3, 0, {0.218, -0.42, 0.38, 0.0}},
+    // Universal venturi tube and lo-loss flow tube, the makers' curves.
+    {4, 0, {0.065, 0.092, -0.167, 0.0}},
+    {5, 0, {0.151, -0.304, 0.182, 0.0}},
+}};
+
+}  // namespace
+
+double expansion_factor() {
+    // A factor that is not finite (zero pressure, no quality) is no factor:
+    // 0 makes the solver fail instead of storing it.
+    const double y = y_of_record();
+    return std::isfinite(y) ? y : 0.0;
+}
+
+double permanent_pressure_loss() {
+    const CalcRecord& r = calc_record;
+    if (!(r.dp_max > 0.0)) return 0.0;
+    const double b = r.fad * r.beta;
+    for (const LossRow& row : kLoss) {
+        if (row.meter_type != r.meter_type) continue;
+        if (row.tap_style != 0 && row.tap_style != r.tap_style) continue;
+        const double loss = polynomial(row.a, b) * r.dp_max;
+        return std::isfinite(loss) ? loss : 0.0;
+    }
+    return 0.0;
+}

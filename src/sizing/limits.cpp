@@ -1,0 +1,151 @@
+#include "sizing/limits.h"
+
+#include <array>
+
+#include "messages/messages.h"
+#include "record/calc_record.h"
+
+namespace {
+
+using R = ReLimit;
+constexpr double lo = 0.0;
+constexpr double hi = any_beta;
+
+// Ranges of application of the coefficient equations, in inches of pipe I.D.,
+// beta and pipe (or, for concentric flange/corner/radius taps, bore) Reynolds number.
+constexpr std::array<MeterLimits, 18> kMeterLimits = {{
+    // concentric orifice, flange, corner and radius taps
+    {1, 1, 1, 3, lo, hi, 2.0, 36.0, 0.20, 0.75, R::concentric, 0, R::fixed, 10'000'000, "bore", "pipe"},
+    // concentric orifice, pipe taps: sizes and beta only
+    {1, 1, 4, 4, lo, hi, 2.0, 36.0, 0.20, 0.75, R::none, 0, R::none, 0, "pipe", "pipe"},
+    // segmental orifice
+    {1, 2, 0, 0, lo, hi, 4.0, 14.0, 0.35, 0.75, R::fixed, 10'000, R::fixed, 1'000'000, "pipe", "pipe"},
+    // eccentric orifice
+    {1, 3, 0, 0, lo, hi, 4.0, 14.0, 0.30, 0.75, R::fixed, 10'000, R::fixed, 1'000'000, "pipe", "pipe"},
+    // integral orifice and honed meter run
+    {1, 4, 0, 0, lo, hi, no_limit, no_limit, no_limit, no_limit, R::bore_15000, 0, R::none, 0, "pipe", "pipe"},
+    {1, 5, 0, 0, lo, hi, no_limit, no_limit, no_limit, no_limit, R::bore_15000, 0, R::none, 0, "pipe", "pipe"},
+    // quadrant orifice
+    {1, 6, 0, 0, lo, hi, 1.0, quadrant_max_pipe_id, 0.30, 0.60, R::quadrant_min, 0, R::quadrant_max, 0, "pipe",
+     "pipe"},
+    // conic orifice: none
+    {1, 7, 0, 0, lo, hi, no_limit, no_limit, no_limit, no_limit, R::none, 0, R::none, 0, "pipe", "pipe"},
+    // ASME long-radius and throat-tap nozzles
+    {2, 1, 0, 0, lo, hi, 2.0, 24.0, 0.30, 0.70, R::fixed, 10'000, R::fixed, 10'000'000, "pipe", "pipe"},
+    {2, 2, 0, 0, lo, hi, 2.0, 24.0, 0.25, 0.50, R::fixed, 10'000, R::fixed, 10'000'000, "pipe", "pipe"},
+    // ISA 1932 nozzle: the Reynolds range follows beta
+    {2, 3, 0, 0, lo, 0.6, 2.0, 20.0, 0.30, 0.75, R::fixed, 100'000, R::fixed, 1'000'000, "pipe", "pipe"},
+    {2, 3, 0, 0, 0.6, hi, 2.0, 20.0, 0.30, 0.75, R::fixed, 200'000, R::fixed, 10'000'000, "pipe", "pipe"},
+    // venturi nozzle (ISA inlet)
+    {2, 4, 0, 0, lo, hi, 3.0, 20.0, 0.30, 0.75, R::fixed, 200'000, R::fixed, 2'000'000, "pipe", "pipe"},
+    // classical venturi: machined, rough-cast, rough-welded sheet-iron inlet
+    {3, 1, 0, 0, lo, hi, 2.0, 10.0, 0.40, 0.75, R::fixed, 200'000, R::fixed, 2'000'000, "pipe", "pipe"},
+    {3, 2, 0, 0, lo, hi, 4.0, 32.0, 0.30, 0.75, R::fixed, 200'000, R::fixed, 2'000'000, "pipe", "pipe"},
+    {3, 3, 0, 0, lo, hi, 8.0, 48.0, 0.40, 0.70, R::fixed, 200'000, R::fixed, 2'000'000, "pipe", "pipe"},
+    // universal venturi tube
+    {4, 0, 0, 0, lo, hi, 3.0, no_limit, 0.20, 0.75, R::fixed, 75'000, R::none, 0, "pipe", "pipe"},
+    // lo-loss flow tube
+    {5, 0, 0, 0, lo, hi, 3.0, no_limit, 0.35, 0.85, R::fixed, 125'000, R::fixed, 3'500'000, "pipe", "pipe"},
+}};
+
+// Critical-drop meters; types 10 to 12 have no row.
+constexpr std::array<CriticalLimits, 3> kCriticalLimits = {{
+    {7, 0.25, 10'000, 20'000'000},
+    {8, 0.25, 100'000, 10'000'000},
+    {9, 0.50, 100'000, no_limit},
+}};
+
+// Quadrant-orifice Reynolds-number limits as polynomials of beta.
+constexpr std::array<double, 5> kQuadrantMin = {807.913, -9474.183, 57978.31, -152071.7, 154080.7};
+constexpr std::array<double, 6> kQuadrantMax = {-7084323, 98025610, -519099300, 1320483000, -1601403000, 740347500};
+
+template <std::size_t N>
+double polynomial(const std::array<double, N>& a, double x) {
+    double v = 0.0;
+    for (std::size_t i = N; i-- > 0;) v = v * x + a[i];
+    return v;
+}
+
+double reynolds_limit(ReLimit rule, double value) {
+    const CalcRecord& r = calc_record;
+    switch (rule) {
+        case R::none: return 0.0;
+        case R::fixed: return value;
+        case R::concentric: return 30000.0 * r.beta - 4000.0;
+        case R::bore_15000: return 15000.0 * r.bore;
+        case R::quadrant_min: return polynomial(kQuadrantMin, r.beta);
+        case R::quadrant_max: return polynomial(kQuadrantMax, r.beta);
+    }
+    return 0.0;
+}
+
+bool matches(const MeterLimits& m, const CalcRecord& r) {
+    if (m.meter_type != r.meter_type) return false;
+    if (m.meter_style != 0 && m.meter_style != r.meter_style) return false;
+    if (m.tap_first != 0 && (r.tap_style < m.tap_first || r.tap_style > m.tap_last)) return false;
+    return r.beta >= m.select_from && r.beta < m.select_below;
+}
+
+bool is_concentric(const CalcRecord& r) { return r.meter_type == meter_orifice && r.meter_style == 1; }
+
+void check_drain_hole() {
+    const CalcRecord& r = calc_record;
+    if (r.f_drain > 1.02) show_warning(13);
+    if (r.bore < 1.0 && r.f_drain > 1.0) show_warning(19);
+}
+
+void check_critical() {
+    const CalcRecord& r = calc_record;
+    const CriticalLimits* c = critical_limits();
+    if (c == nullptr) return;
+    if (r.beta >= c->beta_below) warn_max_beta(c->beta_below);
+    if (r.reynolds < c->re_min) {
+        warn_min_reynolds(c->re_min, "bore");
+    } else if (c->re_max > 0.0 && r.reynolds > c->re_max) {
+        warn_max_reynolds(c->re_max, "bore");
+    }
+}
+
+}  // namespace
+
+const MeterLimits* meter_limits() {
+    for (const MeterLimits& m : kMeterLimits) {
+        if (matches(m, calc_record)) return &m;
+    }
+    return nullptr;
+}
+
+const CriticalLimits* critical_limits() {
+    for (const CriticalLimits& c : kCriticalLimits) {
+        if (c.meter_type == calc_record.meter_type) return &c;
+    }
+    return nullptr;
+}
+
+ReynoldsLimits reynolds_limits(const MeterLimits& row) {
+    return {reynolds_limit(row.re_min_rule, row.re_min), reynolds_limit(row.re_max_rule, row.re_max)};
+}
+
+void check_limits() {
+    const CalcRecord& r = calc_record;
+    if (is_critical_calc(r.calc_type)) {
+        check_drain_hole();
+        check_critical();
+        return;
+    }
+    check_drain_hole();
+    if (is_gas_equation(r.flow_equation) && r.dp_max / r.flow_pressure > 1.0) show_warning(1);
+
+    const MeterLimits* m = meter_limits();
+    if (m == nullptr) return;
+    if (m->pipe_min != no_limit && r.pipe_id < m->pipe_min) warn_min_line_size(m->pipe_min);
+    if (m->pipe_max != no_limit && r.pipe_id > m->pipe_max) warn_max_line_size(m->pipe_max);
+    if (m->beta_low != no_limit && (r.beta < m->beta_low || r.beta > m->beta_high)) {
+        warn_beta_range(m->beta_low, m->beta_high);
+    }
+    const ReynoldsLimits re = reynolds_limits(*m);
+    // Of the concentric plates only flange, corner and radius taps have Reynolds limits.
+    if (is_concentric(r) && !(r.tap_style >= 1 && r.tap_style <= 3)) return;
+    if (re.re_min > 0.0 && r.reynolds < re.re_min) warn_min_reynolds(re.re_min, m->min_kind);
+    if (re.re_max > 0.0 && r.reynolds > re.re_max) warn_max_reynolds(re.re_max, m->max_kind);
+}

@@ -1,0 +1,70 @@
+// Application limits of the meters and their warnings.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+// How a Reynolds-number limit of a row is obtained.
+enum class ReLimit : int8_t {
+    none,           // no such limit
+    fixed,          // the row's value
+    concentric,     // 30000 x beta - 4000
+    bore_15000,     // 15000 x bore (inches)
+    quadrant_min,   // quadrant-orifice polynomial Q_min(beta)
+    quadrant_max,   // quadrant-orifice polynomial Q_max(beta)
+};
+
+inline constexpr double no_limit = 0.0;
+inline constexpr double any_beta = std::numeric_limits<double>::infinity();
+
+// One row of the limits of bore, flow and dP calculations.  A row applies to
+// meter_type, meter_style (0: any), tap_style tap_first..tap_last (0..0: any)
+// and to a beta in [select_from, select_below) (the ISA 1932 nozzle's pair).
+// A limit of no_limit (0) is not checked.
+struct MeterLimits {
+    int16_t meter_type;
+    int16_t meter_style;
+    int16_t tap_first;
+    int16_t tap_last;
+    double select_from;
+    double select_below;
+    double pipe_min;
+    double pipe_max;
+    double beta_low;
+    double beta_high;
+    ReLimit re_min_rule;
+    double re_min;
+    ReLimit re_max_rule;
+    double re_max;
+    const char* min_kind;   // text shown with the minimum Reynolds warning
+    const char* max_kind;   // text shown with the maximum Reynolds warning
+};
+
+// Maximum pipe size of the quadrant orifice, inches: the one number both
+// checked and reported.
+inline constexpr double quadrant_max_pipe_id = 14.0;
+
+// Limits of a critical-drop meter (calc_type 3, 4); the kind is always "bore".
+struct CriticalLimits {
+    int16_t meter_type;
+    double beta_below;   // beta must be below this
+    double re_min;
+    double re_max;       // no_limit: not checked
+};
+
+// The row of the meter in the current record, or nullptr (no checks).
+const MeterLimits* meter_limits();
+// The critical-drop limits of the current meter, or nullptr (no checks).
+const CriticalLimits* critical_limits();
+
+// Reynolds-number limits of a row for the current record; a value at or
+// below 0 means there is no such limit.
+struct ReynoldsLimits {
+    double re_min = 0.0;
+    double re_max = 0.0;
+};
+ReynoldsLimits reynolds_limits(const MeterLimits& row);
+
+// Compares the calculated record with the limits of the chosen meter and
+// raises one warning for each limit not met.  Writes nothing.
+void check_limits();
