@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "config/startup_configuration.h"
 #include "platform/platform.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
@@ -29,11 +30,6 @@ void clear_working_texts() {
     set_text(r.pipe_mat_name, "");
     set_text(r.meter_type_name, "");
 }
-
-// The settings image: read from the configuration file (network file and
-// shared directory included) with the data directory settled, or the
-// defaults.  Until the configuration files are read, the defaults stand.
-void load_configuration() { settings_defaults(); }
 
 // The inside diameter of the default pipe from the pipe table.
 void look_up_default_pipe() {
@@ -66,9 +62,8 @@ void startup() {
     running = 1;
     clear_working_texts();
     set_csr_size(63, 0);
-    load_configuration();
+    load_startup_configuration();  // settings, shared configuration, data directory
     set_record_date_today();
-    set_text(calc_record.data_dir, text_of(settings.data_path));
     record_new_defaults();
     show_title_screen();
     if (backend().key_waiting()) get_key();
