@@ -25,7 +25,7 @@ double VPT1(SteamContext& ctx, double p, double t);
 double VPT2(SteamContext& ctx, double p, double t);
 double HPT2(SteamContext& ctx, double p, double t);
 double SPT2(SteamContext& ctx, double p, double t);
-double COMT3(SteamContext& ctx, double v, double t);
+double COMT3(SteamContext& ctx, double v, double t);  // also stores dP/dv in ctx.dp_dv
 double VPT3(SteamContext& ctx, double p, double t, char state);
 double HVT3(SteamContext& ctx, double v, double t);
 double SVT3(SteamContext& ctx, double v, double t);
@@ -43,6 +43,7 @@ struct Ifc67Reduced {
     double chi_or_beta;  // chi for sub-regions 1 and 2 (from beta), beta for sub-region 3 (from chi)
     double eps;
     double sigma;
+    double dbeta_dchi = 0.0;  // sub-region 3 only: d beta / d chi at constant theta
 };
 // Lowest saturation pressure accepted by the saturation routines, psia.
 double sat_min_pressure();

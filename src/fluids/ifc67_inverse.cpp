@@ -85,7 +85,7 @@ double boundary_pressure(SteamContext& ctx, double t) {
 
 }  // namespace
 
-// Temperature from pressure and enthalpy.
+// Temperature from pressure and enthalpy, IFC-67 sub-regions 2 and 3.
 double TPH(SteamContext& ctx, double p, double h, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "TPH (PIN,HIN)";
@@ -97,6 +97,7 @@ double TPH(SteamContext& ctx, double p, double h, char state) {
         if (ctx.failed) return std::nan("");
     }
     if (h < min_superheated_enthalpy || h > max_enthalpy) return steam_fail(ctx, name, p, h);
+    if (p == ctx.tph_p && h == ctx.tph_h) return ctx.temperature = ctx.tph_t;
     const double lo = superheated_low_bound(ctx, p);
     // Starting estimate: the low-pressure line h = 1061 + 0.445 t.
     double t0 = std::fmin(std::fmax((h - 1061.0) / 0.445, lo), max_temp);
@@ -106,10 +107,13 @@ double TPH(SteamContext& ctx, double p, double h, char state) {
     if (!search_temperature(ctx, g, lo, max_temp, t0, slope, tol_enthalpy, INFINITY, t) ||
         !std::isfinite(t))
         return steam_fail(ctx, name, p, h);
+    ctx.tph_p = p;
+    ctx.tph_h = h;
+    ctx.tph_t = t;
     return ctx.temperature = t;
 }
 
-// Temperature from pressure and entropy.
+// Temperature from pressure and entropy, IFC-67 sub-regions 2 and 3.
 double TPS(SteamContext& ctx, double p, double s, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "TPS (PIN,SIN)";
@@ -137,7 +141,7 @@ double TPS(SteamContext& ctx, double p, double s, char state) {
     return ctx.temperature = t;
 }
 
-// Specific volume from pressure and enthalpy, wet or superheated.
+// Specific volume from pressure and enthalpy, wet or superheated (IFC-67).
 double VPH(SteamContext& ctx, double p, double h, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "VPH (PIN,HIN)";
@@ -166,6 +170,10 @@ double VPH(SteamContext& ctx, double p, double h, char state) {
         const double t = TPH(ctx, p, h, 'D');
         bool region3 = false;
         if (p >= region23_min_pressure || h <= region3_max_enthalpy) {
+            // At or above 2398.2 psia every state below 1103 Btu/lbm lies in
+            // sub-region 3 (the least sub-region 2 enthalpy on the L-line is
+            // 1103.9); at lower pressures such enthalpies are low-pressure
+            // steam of sub-region 2, decided by the boundary pressure.
             if (h < region2_min_enthalpy && p >= region23_min_pressure)
                 region3 = true;
             else
@@ -180,14 +188,14 @@ double VPH(SteamContext& ctx, double p, double h, char state) {
     return ctx.volume = v;
 }
 
-// Specific volume from pressure and entropy, superheated.
+// Specific volume from pressure and entropy, superheated (IFC-67).
 double VPS(SteamContext& ctx, double p, double s, char state) {
     const double t = TPS(ctx, p, s, state);
     if (ctx.failed) return std::nan("");
     return vapor_volume(ctx, t, p);
 }
 
-// Entropy from pressure and enthalpy, wet or superheated.
+// Entropy from pressure and enthalpy, wet or superheated (IFC-67).
 double SPH(SteamContext& ctx, double p, double h, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "SPH (PIN,HIN,STATE)";

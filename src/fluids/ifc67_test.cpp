@@ -196,6 +196,36 @@ TEST_F(Ifc67Test, Region3FromVolumeAndTemperature) {
     }
 }
 
+TEST(Ifc67Region3, PressureDerivativeIsAnalytic) {
+    for (double chi : {0.45, 0.6, 0.9, 1.0, 1.3, 2.0, 2.7})
+        for (double theta : {0.95, 0.99, 1.0, 1.05, 1.3})
+            for (bool liquid : {false, true}) {
+                const double d = 1e-6;
+                const double numeric = (region3_reduced(chi + d, theta, liquid).chi_or_beta -
+                                        region3_reduced(chi - d, theta, liquid).chi_or_beta) / (2 * d);
+                EXPECT_NEAR(region3_reduced(chi, theta, liquid).dbeta_dchi, numeric, 1e-6 * (1 + std::fabs(numeric)))
+                    << chi << " " << theta << " " << liquid;
+            }
+}
+
+// The volume iteration meets the pressure on both branches below Tc and on
+// the single branch above, near the critical point included.
+TEST_F(Ifc67Test, Region3VolumeMeetsThePressure) {
+    struct Case { double p, t; char state; };
+    constexpr Case cases[] = {
+        {2500, 670, 'D'}, {2900, 700, 'D'}, {3100, 704, 'D'}, {3000, 680, 'L'}, {3675, 700, 'L'},
+        {6000, 670, 'L'}, {15000, 700, 'L'}, {3208.3, 705.47, 'D'}, {3300, 705.5, 'D'},
+        {3675, 712, 'D'}, {3500, 750, 'D'}, {10000, 800, 'D'}, {15000, 706, 'D'}, {16000, 1124, 'D'},
+    };
+    for (const Case& c : cases) {
+        const double v = VPT3(ctx, c.p, c.t, c.state);
+        EXPECT_NEAR(COMT3(ctx, v, c.t), c.p, 1e-6) << c.p << " psia " << c.t << " F " << c.state;
+        if (c.t < crit_temp_f) {
+            EXPECT_EQ(v < crit_volume, c.state == 'L') << c.p << " psia " << c.t << " F";
+        }
+    }
+}
+
 // Saturated liquid and vapour at the K-function pressure: sub-regions 1 and 2
 // below 662 deg F, 4 and 3 above.
 TEST_F(Ifc67Test, SaturatedStates) {

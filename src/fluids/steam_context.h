@@ -35,6 +35,9 @@ struct SteamContext {
     double isentropic_k = 0.0;
     double sat_press = 0.0;     // psia, last sat_pressure
     double dpsat_dt = 0.0;      // psi/deg F at sat_press
+    double dp_dv = 0.0;         // psi/(ft3/lbm), of the last COMT3
+    // The last TPH: inputs and result, so the same search is not run twice.
+    double tph_p = -1.0, tph_h = 0.0, tph_t = 0.0;
     // Reduced variables of the last sub-region evaluation.
     double theta = 0.0;
     double beta = 0.0;

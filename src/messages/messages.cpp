@@ -1,17 +1,136 @@
-// Interim: records the messages raised; the catalogue and the message
-// windows replace this.
+// Showing the catalogue's messages: the alert tone, a shadowed window sized
+// to the text, the title in the top border, the lines, a wait that a key ends
+// early, and the screen given back.
 #include "messages/messages.h"
 
-void show_warning(int n) { message_log_record(MessageFamily::warning, n); }
-void show_error(int n) { message_log_record(MessageFamily::error, n); }
-void show_dos_error(int code) { message_log_record(MessageFamily::dos_error, code); }
-void warn_min_line_size(double size) { message_log_record(MessageFamily::warning, 2, {size}); }
-void warn_max_line_size(double size) { message_log_record(MessageFamily::warning, 3, {size}); }
-void warn_beta_range(double low, double high) { message_log_record(MessageFamily::warning, 4, {low, high}); }
-void warn_min_reynolds(double limit, const char* kind) { message_log_record(MessageFamily::warning, 6, {limit}, kind); }
-void warn_max_reynolds(double limit, const char* kind) { message_log_record(MessageFamily::warning, 7, {limit}, kind); }
-void warn_max_beta(double limit) { message_log_record(MessageFamily::warning, 12, {limit}); }
-void error_base_vapor_low(double vp) { message_log_record(MessageFamily::error, 20, {vp}); }
-void error_flow_vapor_low(double vp) { message_log_record(MessageFamily::error, 21, {vp}); }
-void error_base_vapor_high(double vp) { message_log_record(MessageFamily::error, 22, {vp}); }
-void error_flow_vapor_high(double vp) { message_log_record(MessageFamily::error, 23, {vp}); }
+#include <array>
+
+#include "config/settings.h"
+#include "config/units.h"
+#include "messages/message_catalogue.h"
+#include "messages/message_layout.h"
+#include "record/calc_record.h"
+#include "record/fixed_text.h"
+#include "screen/keyboard.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int alert_tone_hz = 10;
+constexpr int alert_tone_ms = 250;
+constexpr int title_centred_without_tees = 6;
+
+struct DisplayValue {
+    double value;
+    std::string label;
+};
+
+// Pipe sizes: the pipe dimension unit of the current system.
+DisplayValue pipe_size(double inches) { return {to_display(q_pipe, inches), unit_label(q_pipe)}; }
+
+// Vapour and reference pressures are absolute whatever the pressure system:
+// the pressure factor and the absolute label.
+std::string absolute_pressure_label() {
+    return std::string(text_of(settings.pressure_abs_label[current_unit_system()]));
+}
+
+void show_message(MessageFamily family, int number, std::span<const MessageArg> args = {}) {
+    tone(alert_tone_hz, alert_tone_ms);
+    const MessageEntry* entry = find_message(family, number);
+    if (entry == nullptr) return;
+
+    const MessageLayout layout = layout_message(*entry, args);
+    const int attr = settings.attr_alert;
+    const int box_attr = (entry->options & msg_fixed_box) != 0 ? fixed_box_attr : attr;
+    if ((entry->options & msg_clears_screen) != 0) clear_screen();
+
+    Window w;
+    const MessageExtent& e = layout.extent;
+    window_dn(entry->frame, w, e.top, e.left, e.bottom, e.right, box_attr, true);
+    window_title(title_centred_without_tees, w, message_title(family, number), attr);
+    for (const PlacedLine& line : layout.lines) put_text(line.text, line.row, line.col, attr);
+    if (entry->action != nullptr) entry->action();
+    if ((entry->options & msg_key_first) != 0) get_key();
+    delay_ms(entry->wait_ms);
+    window_up(w);
+}
+
+void show_line_size(int number, double size) {
+    message_log_record(MessageFamily::warning, number, {size});
+    const DisplayValue shown = pipe_size(size);
+    const std::array<MessageArg, 2> args{shown.value, std::string_view(shown.label)};
+    show_message(MessageFamily::warning, number, args);
+}
+
+void show_reynolds(int number, double limit, const char* kind) {
+    const char* k = kind != nullptr ? kind : "";
+    message_log_record(MessageFamily::warning, number, {limit}, k);
+    const std::array<MessageArg, 3> args{k, limit, calc_record.reynolds};
+    show_message(MessageFamily::warning, number, args);
+}
+
+// ERROR #20 to #23: the vapour pressure against the base or flowing pressure,
+// both absolute, in the current pressure unit.
+void show_vapor_error(int number, double vp, double pressure) {
+    message_log_record(MessageFamily::error, number, {vp});
+    const std::string label = absolute_pressure_label();
+    const std::array<MessageArg, 4> args{to_display(q_pressure, vp), std::string_view(label),
+                                         to_display(q_pressure, pressure), std::string_view(label)};
+    show_message(MessageFamily::error, number, args);
+}
+
+}  // namespace
+
+void show_warning(int n) {
+    message_log_record(MessageFamily::warning, n);
+    // The two catalogue warnings whose values come from the record.
+    if (n == 8) {
+        const std::array<MessageArg, 1> args{calc_record.reynolds};
+        show_message(MessageFamily::warning, n, args);
+    } else if (n == 26) {
+        const std::array<MessageArg, 1> args{text_of(calc_record.tag)};
+        show_message(MessageFamily::warning, n, args);
+    } else {
+        show_message(MessageFamily::warning, n);
+    }
+}
+
+void show_error(int n) {
+    message_log_record(MessageFamily::error, n);
+    show_message(MessageFamily::error, n);
+}
+
+void show_dos_error(int code) {
+    message_log_record(MessageFamily::dos_error, code);
+    show_message(MessageFamily::dos_error, dos_error_number(code));
+}
+
+void warn_min_line_size(double size) { show_line_size(2, size); }
+void warn_max_line_size(double size) { show_line_size(3, size); }
+
+void warn_beta_range(double low, double high) {
+    message_log_record(MessageFamily::warning, 4, {low, high});
+    const std::array<MessageArg, 3> args{low, high, calc_record.beta};
+    show_message(MessageFamily::warning, 4, args);
+}
+
+void warn_min_reynolds(double limit, const char* kind) { show_reynolds(6, limit, kind); }
+void warn_max_reynolds(double limit, const char* kind) { show_reynolds(7, limit, kind); }
+
+void warn_max_beta(double limit) {
+    message_log_record(MessageFamily::warning, 12, {limit});
+    const std::array<MessageArg, 2> args{limit, calc_record.beta};
+    show_message(MessageFamily::warning, 12, args);
+}
+
+void error_base_vapor_low(double vp) { show_vapor_error(20, vp, calc_record.base_pressure); }
+void error_flow_vapor_low(double vp) { show_vapor_error(21, vp, calc_record.flow_pressure); }
+void error_base_vapor_high(double vp) { show_vapor_error(22, vp, calc_record.base_pressure); }
+void error_flow_vapor_high(double vp) { show_vapor_error(23, vp, calc_record.flow_pressure); }
+
+void error_check_file(const char* name) {
+    const char* n = name != nullptr ? name : "";
+    message_log_record(MessageFamily::error, 36, {}, n);
+    const std::array<MessageArg, 1> args{n};
+    show_message(MessageFamily::error, 36, args);
+}

@@ -23,13 +23,18 @@ void error_flow_vapor_low(double vp);
 void error_base_vapor_high(double vp);
 void error_flow_vapor_high(double vp);
 
+// ERROR #36 with the name of the check file it could not open.
+void error_check_file(const char* name);
+
 // Test hook: every message raised, in order.  Off (and empty) unless a test
 // turns it on; the program itself writes no log.
 enum class MessageFamily { warning, error, dos_error, system_error };
 struct RaisedMessage {
     MessageFamily family;
-    int number;                 // the number shown after the "#"
-    std::vector<double> values; // numeric values passed with it
+    int number;                 // the number shown after the "#"; for a DOS
+                                // ERROR the error code it was raised with
+    std::vector<double> values; // numeric values passed with it (code and
+                                // drive of a SYSTEM ERROR)
     std::string text;           // text value (the Reynolds kind), if any
 };
 void message_log_enable(bool on);

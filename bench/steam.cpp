@@ -1,0 +1,53 @@
+// Speed of the steam and water routines at typical points.
+#include <benchmark/benchmark.h>
+
+#include "fluids/steam_properties.h"
+
+namespace {
+
+void BM_SatTemperature(benchmark::State& state) {
+    SteamContext ctx;
+    steam_init(ctx);
+    const double p = static_cast<double>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(sat_temperature(ctx, p));
+}
+BENCHMARK(BM_SatTemperature)->Arg(15)->Arg(150)->Arg(1000)->Arg(3000);
+
+// Vapour volume: sub-region 2 (direct) and sub-region 3 (iteration on COMT3).
+void BM_VaporVolume(benchmark::State& state) {
+    SteamContext ctx;
+    steam_init(ctx);
+    const double p = state.range(0) == 2 ? 150.0 : 3500.0;
+    const double t = state.range(0) == 2 ? 500.0 : 750.0;
+    for (auto _ : state) benchmark::DoNotOptimize(vapor_volume(ctx, t, p));
+}
+BENCHMARK(BM_VaporVolume)->Arg(2)->Arg(3);
+
+// Isentropic exponent of superheated steam (150 psia, 500 F), of saturated
+// steam (150 psia) and of supercritical steam (3500 psia, 750 F).
+void BM_IsentropicExponent(benchmark::State& state) {
+    SteamContext ctx;
+    steam_init(ctx);
+    double p = 150.0, t = 500.0;
+    if (state.range(0) == 1) t = sat_temperature(ctx, p);
+    if (state.range(0) == 2) p = 3500.0, t = 750.0;
+    const double h = vapor_enthalpy(ctx, t, p);
+    for (auto _ : state) {
+        steam_init(ctx);  // no result of the last pass is reused
+        benchmark::DoNotOptimize(isentropic_exponent(ctx, h, p));
+    }
+}
+BENCHMARK(BM_IsentropicExponent)->Arg(0)->Arg(1)->Arg(2);
+
+// Viscosity of water at 60 F and of steam at 150 psia, 500 F.
+void BM_SteamViscosity(benchmark::State& state) {
+    SteamContext ctx;
+    steam_init(ctx);
+    const bool water = state.range(0) == 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(water ? steam_viscosity(ctx, 'W', 60.0, 14.696)
+                                       : steam_viscosity(ctx, 'S', 500.0, 150.0));
+}
+BENCHMARK(BM_SteamViscosity)->Arg(0)->Arg(1);
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "messages/help_screens.h"
+
+#include <span>
+#include <string_view>
+
+#include "config/settings.h"
+#include "screen/keyboard.h"
+#include "screen/screen.h"
+
+namespace {
+
+// One line per row from the first text row; \xE1 is the beta sign and \xF8
+// the degree sign of code page 437.
+constexpr std::string_view fluid_lines[] = {
+    "Db - Density @ Base Condition",
+    "Df1 - Density @ Upstream Tap Condition",
+    "Df2 - Density @ Downstream Tap Condition",
+    "D liq - Density of Liquid Portion",
+    "D vap - Vapor Portion Density",
+    "Fp - Liquid Compressibility",
+    "Gb - Specific Gravity @ Base Condition",
+    "Gf - Specific Gravity @ Flowing Condition",
+    "k - Ratio of Specific Heats, Cp/Cv",
+    "Mw - Molecular Weight",
+    "Pf1 - Static Pressure @ Upstream Tap Condition",
+    "Pf2 - Static Pressure @ Downstream Tap Condition",
+    "Pv - Liquid Vapor Pressure",
+    "Quality, x - Percent of Vapor Mass to Total Mass",
+    "Tf1 - Temperature @ Upstream Tap Condition",
+    "Tf2 - Temperature @ Downstream Tap Condition",
+    "U - Absolute Viscosity",
+    "Zb - Compressibility @ Base Condition",
+    "Zf1 - Compressibility @ Upstream Tap Condition",
+    "Zf2 - Compressibility @ Downstream Tap Condition",
+};
+constexpr std::string_view sizing_lines[] = {
+    "Bore - Orifice bore diameter",
+    "dPm - Maximum differential head across meter (@ Max Flow)",
+    "dPn - Normal differential head across meter (@ Nor Flow)",
+    "Q - Operating gas or liquid flow through meter @ dPm and base conditions",
+    "Qm - Maximum gas or liquid flow through meter @ dPm and base conditions",
+    "Qn - Normal gas or liquid flow through meter @ dPn and base conditions",
+    "q - Operating gas or liquid flow through meter @ dPm and flow conditions",
+    "qm - Maximum gas or liquid flow through meter @ dPm and flow conditions",
+    "qn - Normal gas or liquid flow through meter @ dPn and flow conditions",
+    "W - Operating vapor or liquid gravimetric flow through meter @ dPm",
+    "Wm - Maximum vapor or liquid gravimetric flow through meter @ dPm",
+    "Wn - Normal vapor or liquid gravimetric flow through meter @ dPn",
+};
+constexpr std::string_view results_lines[] = {
+    "Beta, \xE1 - Ratio of bore diamter to internal pipe diameter",
+    "\xE1" "c - Segment beta ratio for a segmental orifice, \xE1/0.98",
+    "Bore - Diameter of head-type flow meter measured at 68\xF8" "F (20\xF8" "C)",
+    "\xE1" "calc @ xx %Max - Percent of maximum flow at which \xE1 is calculated",
+    "Dc - Diameter of circle containing the segment of a segmental orifice",
+    "dP Loss - Permanent pressure loss at maximum differential head of meter",
+    "Ef - Slope of K vs. 1000 / sqrt (pipe Rd) for flange taps",
+    "Ftp - Factor correcting static pressure to total pressure for critical",
+    "      drop sizing of gases and vapors",
+    "Hs - Height of opening of segmental orifice measured perpendicular to",
+    "     the straight side at its center",
+    "K - coefficient of discharge including velocity of approach",
+    "K0 - coefficient of discharge including velocity of approach at a",
+    "     hypothetical Reynolds number of infinity",
+    "Ycr - Critical flow function for critical drop sizing of vapors",
+};
+constexpr std::string_view factors_lines[] = {
+    "Bore Exp, Fad - Thermal expansion factor for meter",
+    "Disch Coef, C - True flow rate / theoretical flow rate",
+    "Expan Fact, Y1 - Gas expansion factor @ upstream tap",
+    "Expan Fact, Y2 - Gas expansion factor @ downstream tap",
+    "Fdh - Drain (gas or vapor) or vent (liquid) hole correction factor",
+    "Fm - Manometer correction factor",
+    "Fsat - Correction for saturated liquid (two-phase flow) conditions",
+    "Fwv(dry) - Correction for wet-gas volume or mass to dry-gas volume",
+    "           or mass",
+    "Fx - Wet-steam or wet-vapor quality correction factor",
+    "Pipe Exp, FaD - Thermal expansion factor for pipe",
+    "Pipe Rd - Reynolds number for pipe (dimensionless)",
+    "Size Fact, Sm - Sizing factor for meter",
+};
+
+struct HelpScreen {
+    std::string_view title;
+    int top, left, bottom, right;   // the window
+    int first_row, last_row, col;   // the text lines
+    int ok_row, ok_col;             // "< OK >"
+    std::span<const std::string_view> lines;
+};
+
+constexpr HelpScreen fluid_help{"FLUID DATA HELP", 2, 15, 25, 66, 3, 22, 17, 24, 58, fluid_lines};
+constexpr HelpScreen sizing_help{"SIZING DATA HELP", 4, 3, 19, 78, 5, 16, 5, 18, 70, sizing_lines};
+constexpr HelpScreen results_help{"CALCULATON RESULTS DATA HELP", 4, 3, 22, 77, 5, 19, 5, 21, 69, results_lines};
+constexpr HelpScreen factors_help{"FACTOR DATA HELP", 4, 6, 20, 75, 5, 17, 8, 19, 67, factors_lines};
+
+// Every line has its row and fits inside the frame.
+constexpr bool fits(const HelpScreen& h) {
+    if (h.last_row - h.first_row + 1 != static_cast<int>(h.lines.size())) return false;
+    for (std::string_view l : h.lines)
+        if (h.col + static_cast<int>(l.size()) - 1 >= h.right) return false;
+    return h.first_row > h.top && h.last_row < h.bottom && h.ok_row < h.bottom;
+}
+static_assert(fits(fluid_help) && fits(sizing_help) && fits(results_help) && fits(factors_help));
+
+constexpr int frame_single = 1;
+constexpr int title_centred_without_tees = 6;
+
+void show_help(const HelpScreen& h) {
+    const int attr = settings.attr_alert;
+    Window w;
+    window_dn(frame_single, w, h.top, h.left, h.bottom, h.right, attr, true);
+    window_title(title_centred_without_tees, w, h.title, attr);
+    int row = h.first_row;
+    for (std::string_view line : h.lines) put_text(line, row++, h.col, attr);
+    put_text("< OK >", h.ok_row, h.ok_col, settings.attr_menu);
+    get_key();
+    window_up(w);
+}
+
+}  // namespace
+
+void help_fluid() { show_help(fluid_help); }
+void help_sizing() { show_help(sizing_help); }
+void help_results() { show_help(results_help); }
+void help_factors() { show_help(factors_help); }

@@ -1,0 +1,9 @@
+// The four help screens that explain the symbols of the main screen's data
+// groups.  Each stays up until a key is pressed (the key is consumed) and
+// gives back the screen it covered.
+#pragma once
+
+void help_fluid();
+void help_sizing();
+void help_results();
+void help_factors();

@@ -1,0 +1,149 @@
+# End-to-end test helpers: run the real program in a detached tmux session of
+# 80 x 25 and read its screen.
+#
+# Usage, in tests/e2e/NAME.sh (CTest runs it as: bash NAME.sh BINARY SOURCE_DIR):
+#
+#   . "$2/tests/e2e/lib.sh"
+#   e2e_init "$@"              # skips (exit 77) without tmux; cleans up on every exit
+#   cd "$E2E_TMP"              # a fresh empty directory, removed at the end
+#   e2e_start "$E2E_TMP"       # the program in that working directory
+#   wait_for "File  Tag"       # poll the screen until the text shows (20 s default)
+#   send F10 Enter             # tmux key names; send_text types literally
+#   wait_for_exit              # the program has ended (its exit status in E2E_STATUS)
+#
+# Every wait polls with a generous timeout instead of sleeping a fixed time,
+# and a failure prints the screen as it was.
+
+E2E_BIN=
+E2E_SRC=
+E2E_TMP=
+E2E_SESSION=
+E2E_SOCKET=
+E2E_STATUS=
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+
+# tmux on a server of the test's own (no user configuration, UTF-8), so
+# nothing of a tmux the developer runs is touched.
+e2e_tmux() {
+    LC_ALL=C.UTF-8 tmux -L "$E2E_SOCKET" -f /dev/null "$@"
+}
+
+e2e_cleanup() {
+    if [ -n "$E2E_SOCKET" ]; then e2e_tmux kill-server 2>/dev/null; fi
+    if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then rm -rf "$E2E_TMP"; fi
+}
+
+# e2e_init BINARY SOURCE_DIR
+e2e_init() {
+    if ! command -v tmux >/dev/null 2>&1; then
+        echo "SKIP: tmux is not installed"
+        exit 77
+    fi
+    E2E_BIN=$(readlink -f "$1")
+    E2E_SRC=$2
+    if [ ! -x "$E2E_BIN" ]; then
+        echo "FAIL: no program at $1"
+        exit 1
+    fi
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
+    E2E_SESSION=quorvel
+    E2E_SOCKET="quorvel-e2e-$$-$RANDOM"
+    trap e2e_cleanup EXIT
+    trap 'exit 1' INT TERM HUP
+}
+
+e2e_fail() {
+    echo "FAIL: $*"
+    echo "---- screen ----"
+    screen_text
+    echo "----------------"
+    exit 1
+}
+
+# e2e_start [DIRECTORY]: the program in a new session, started in DIRECTORY
+# (default the test's temporary directory).  Its exit status is written to
+# a file so wait_for_exit can report it.
+e2e_start() {
+    local dir=${1:-$E2E_TMP}
+    local status_file="$E2E_TMP/.exit-status"
+    rm -f "$status_file"
+    # The pane stays open after the program ends, so the screen it left
+    # behind can still be read.
+    e2e_tmux new-session -d -x 80 -y 25 -s "$E2E_SESSION" -c "$dir" \
+        "'$E2E_BIN'; echo \$? > '$status_file'; exec sleep 600" ||
+        e2e_fail "tmux could not start a session"
+}
+
+# The screen as text, one line per row.
+screen_text() {
+    e2e_tmux capture-pane -p -t "$E2E_SESSION" 2>/dev/null
+}
+
+# wait_for TEXT [TIMEOUT_SECONDS]: until TEXT (fixed string) is on the screen.
+wait_for() {
+    local text=$1 timeout=${2:-$E2E_TIMEOUT}
+    local end=$((SECONDS + timeout))
+    while [ $SECONDS -lt $end ]; do
+        if screen_text | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    e2e_fail "\"$text\" did not appear within ${timeout}s"
+}
+
+# wait_gone TEXT [TIMEOUT_SECONDS]: until TEXT is no longer on the screen.
+wait_gone() {
+    local text=$1 timeout=${2:-$E2E_TIMEOUT}
+    local end=$((SECONDS + timeout))
+    while [ $SECONDS -lt $end ]; do
+        if ! screen_text | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    e2e_fail "\"$text\" was still there after ${timeout}s"
+}
+
+# send KEY...: tmux key names (Enter, Escape, F1, Up, C-c, M-f, BTab, ...).
+send() {
+    e2e_tmux send-keys -t "$E2E_SESSION" "$@"
+}
+
+# send_text TEXT: the characters of TEXT, literally.
+send_text() {
+    e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"
+}
+
+# The process id of the program (empty once it has ended).
+program_pid() {
+    local shell_pid
+    shell_pid=$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}' 2>/dev/null) || return 0
+    pgrep -P "$shell_pid" -f "$E2E_BIN" 2>/dev/null | head -n 1
+}
+
+# wait_for_exit [TIMEOUT_SECONDS]: until the program has ended; its exit
+# status is then in E2E_STATUS.
+wait_for_exit() {
+    local timeout=${1:-$E2E_TIMEOUT}
+    local end=$((SECONDS + timeout))
+    while [ $SECONDS -lt $end ]; do
+        if [ -s "$E2E_TMP/.exit-status" ]; then
+            E2E_STATUS=$(cat "$E2E_TMP/.exit-status")
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the program did not end within ${timeout}s"
+}
+
+# assert_running: the program is still up.
+assert_running() {
+    if [ -s "$E2E_TMP/.exit-status" ]; then
+        e2e_fail "the program ended (status $(cat "$E2E_TMP/.exit-status")) but should still run"
+    fi
+}
+
+# The terminal modes of the program's pane (stty -a), to check raw mode and
+# its restoration.
+pane_modes() {
+    local tty
+    tty=$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_tty}') || return 1
+    stty -F "$tty" -a 2>/dev/null
+}
