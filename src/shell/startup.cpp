@@ -1,11 +1,13 @@
 // Start-up, main loop and shutdown.
 #include "shell/startup.h"
 
+#include <cstdio>
 #include <string>
 
 #include "config/settings.h"
 #include "config/startup_configuration.h"
 #include "platform/platform.h"
+#include "platform/terminal.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
@@ -80,8 +82,17 @@ void shutdown() {
 }
 
 int quorvel_main() {
+    const char* why = nullptr;
+    Backend* terminal = terminal_backend_start(&why);
+    if (terminal == nullptr) {
+        std::fprintf(stderr, "quorvel: %s\n", why != nullptr ? why : "no usable terminal");
+        return 1;
+    }
+    set_backend(terminal);
     startup();
     run_main_loop();
     shutdown();
+    set_backend(nullptr);
+    terminal_backend_shutdown();
     return 0;
 }

@@ -70,8 +70,14 @@ TEST_F(StartupTest, TitleScreenTypesTheMakerWithClicksAndWaits) {
     EXPECT_EQ(keys.now_ms(), full_title_ms);
     ASSERT_EQ(keys.tones().size(), 9u);
     for (const auto& t : keys.tones()) EXPECT_EQ(t, std::make_pair(800, 0));
-    // The box is closed again: the background pattern shows through.
-    EXPECT_EQ(row_text(9, 1, 24), "Quorvel 1.0 Quorvel 1.0 ");
+    // The box is closed again: the background pattern runs on unbroken.
+    const std::string pattern = "Quorvel 1.0 ";
+    for (int row : {7, 9, 11, 19}) {
+        std::string expected;
+        for (int i = 0; i < screen_cols; ++i)
+            expected += pattern[static_cast<std::size_t>(((row - 1) * screen_cols + i) % 12)];
+        EXPECT_EQ(row_text(row), expected) << "row " << row;
+    }
 }
 
 TEST_F(StartupTest, AKeyEndsOnlyThePauseItFallsInAndIsConsumed) {
