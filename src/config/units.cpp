@@ -53,9 +53,8 @@ double temp_to_display(double t) {
     const bool m = metric();
     if (m) t = t * kFiveNinths;
     if (!temp_absolute()) {
-        const double zero = m ? 273.15 : 459.67;
-        t = t - zero;
-        if (t == -zero) t = 0.0;
+        t = t - (m ? 273.15 : 459.67);
+        if (t == -273.15 || t == -459.67) t = 0.0;  // an internal 0: not entered
     }
     return t;
 }
