@@ -76,7 +76,7 @@ TEST(CalcRecordResets, ResultResetClearsTheSolvedQuantity) {
         int16_t calc_type;
         bool bore_kept, flows_kept, dps_kept;
     } cases[] = {{0, false, true, true}, {1, true, false, true}, {2, true, true, false},
-                 {3, true, true, true}, {4, true, true, true}};
+                 {3, false, true, true}, {4, true, false, true}};
     for (const auto& c : cases) {
         record_new_defaults();
         CalcRecord& r = calc_record;
