@@ -89,6 +89,11 @@ void release_stderr() {
     g_captured_stderr = -1;
 }
 
+bool has_capability(const char* name) {
+    const char* s = tigetstr(name);
+    return s != nullptr && s != reinterpret_cast<const char*>(-1);
+}
+
 void append_capability(const char* name) {
     const char* s = tigetstr(name);
     if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
@@ -195,6 +200,13 @@ bool TerminalBackend::start(const char** why) {
         return fail("the terminal type is not known");
     }
     set_term(screen_);
+    if (!has_capability("cup")) {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+        signals_remove();
+        return fail("the terminal cannot place the cursor");
+    }
 
     // Raw mode: no signals from the keyboard (Ctrl-C, Ctrl-\ and Ctrl-Z are
     // keys), no flow control, no echo; function keys decoded by curses.

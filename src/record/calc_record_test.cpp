@@ -93,6 +93,25 @@ TEST(CalcRecordResets, ResultResetClearsTheSolvedQuantity) {
     }
 }
 
+TEST(CalcRecordResets, GivenCoefficientSurvivesBothResets) {
+    // Types 6 and 10 carry an entered coefficient, 11 and 12 the fixed one of
+    // the plate; the computed coefficient of every other meter is cleared.
+    struct Case {
+        int16_t meter_type;
+        bool kept;
+    } cases[] = {{1, false}, {2, false}, {5, false}, {6, true}, {7, false},
+                 {9, false}, {10, true}, {11, true}, {12, true}};
+    for (const auto& c : cases) {
+        for (void (*reset)() : {record_reset_results, record_reset_fluid}) {
+            record_new_defaults();
+            calc_record.meter_type = c.meter_type;
+            calc_record.disch_coef = 0.61;
+            reset();
+            EXPECT_EQ(calc_record.disch_coef, c.kept ? 0.61 : 0.0) << c.meter_type;
+        }
+    }
+}
+
 TEST(FixedText, TruncatesAndTerminates) {
     char buf[13];
     std::memset(buf, 'x', sizeof buf);
