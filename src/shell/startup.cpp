@@ -16,6 +16,7 @@
 #include "shell/main_screen.h"
 #include "shell/program_title.h"
 #include "shell/today.h"
+#include "sizing/pipe_table.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ void clear_working_texts() {
     set_text(r.meter_mat_name, "");
     set_text(r.pipe_mat_name, "");
     set_text(r.meter_type_name, "");
-}
-
-// The inside diameter of the default pipe from the pipe table.
-void look_up_default_pipe() {
-    // The pipe table sets calc_record.pipe_id here once it is part of the
-    // program; until then the new record keeps pipe_id 0.
 }
 
 }  // namespace
@@ -71,7 +66,7 @@ void startup() {
     if (backend().key_waiting()) get_key();
     clear_screen();
     create_menu_bar();
-    look_up_default_pipe();
+    lookup_pipe_id(calc_record.nominal_pipe_dia, calc_record.schedule);  // the default pipe
     draw_main_frame();
 }
 

@@ -113,6 +113,7 @@ TEST_F(StartupInEmptyDirTest, StartupLeavesTheMainScreenWithTheIdleMenuBar) {
     EXPECT_EQ(std::string(text_of(calc_record.date_text)).size(), 12u);
     EXPECT_EQ(text_of(calc_record.calc_date), text_of(calc_record.date_text));
     EXPECT_EQ(text_of(calc_record.schedule), "STD");  // the new-record defaults
+    EXPECT_DOUBLE_EQ(calc_record.pipe_id, 2.067);      // 2 in. STD from the pipe table
     // The first start wrote the default configuration here.
     EXPECT_TRUE(std::filesystem::exists(dir_ + "/quorvel.ini"));
     EXPECT_EQ(text_of(calc_record.data_dir), std::filesystem::current_path().string());
