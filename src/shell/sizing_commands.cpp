@@ -1,0 +1,20 @@
+// The calculation-type items of the Sizing pull-down.
+#include "record/calc_record.h"
+#include "shell/command_support.h"
+#include "shell/commands.h"
+
+namespace {
+
+void choose_calc_type(CalcType type) {
+    calc_record.calc_type = type;
+    mark_record_changed();
+    redraw();
+}
+
+}  // namespace
+
+void bore_calc_command(MenuBar&) { choose_calc_type(calc_bore); }
+void flow_calc_command(MenuBar&) { choose_calc_type(calc_flow); }
+void dp_calc_command(MenuBar&) { choose_calc_type(calc_dp); }
+void crit_bore_calc_command(MenuBar&) { choose_calc_type(calc_crit_bore); }
+void crit_flow_calc_command(MenuBar&) { choose_calc_type(calc_crit_flow); }
