@@ -11,6 +11,7 @@
 #include "screen/screen.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
+#include "shell/main_screen_redraw.h"
 #include "shell/program_title.h"
 #include "shell/today.h"
 
@@ -76,6 +77,7 @@ void startup() {
     create_menu_bar();
     look_up_default_pipe();
     draw_main_frame();
+    redraw_main_screen();
 }
 
 void shutdown() {
