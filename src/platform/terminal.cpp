@@ -163,7 +163,9 @@ bool TerminalBackend::start(const char** why) {
     };
     // The cells are CP437 shown as Unicode; a terminal started under the C
     // locale is nearly always UTF-8 all the same, so C.UTF-8 is taken then.
-    std::setlocale(LC_ALL, "");
+    // Only the character type is taken from the environment: numbers are
+    // written and read with the decimal point whatever the user's locale.
+    std::setlocale(LC_CTYPE, "");
     if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
     decoder_ = KeyDecoder(locale_is_utf8() ? KeyDecoder::HighBytes::utf8 : KeyDecoder::HighBytes::meta);
 
