@@ -112,8 +112,10 @@ TEST_F(MeterSelectionTest, LeavingTheFirstListChangesNothing) {
         SetUp();
         calc_record.calc_type = static_cast<int16_t>(calc_type);
         const auto before = encode_block_a(calc_record);
+        const auto screen = screen_cells();
         select({esc});
         EXPECT_EQ(encode_block_a(calc_record), before);
+        EXPECT_EQ(screen_cells(), screen);
         EXPECT_EQ(saved_flag, 1);
     }
 }
@@ -146,15 +148,49 @@ TEST_F(MeterSelectionTest, SegmentDimensionsBelongToTheSegmentalPlate) {
     EXPECT_EQ(calc_record.dc, 0.0);
 }
 
-TEST_F(MeterSelectionTest, PickListsShowTheirTitleAndPlace) {
-    // The lists give back the screen, so look while the second one is up.
-    keys.push_keys({'O'});
-    EXPECT_THROW(select_meter(), HeadlessKeysExhausted);
-    EXPECT_NE(row_text(10).find(" ORIFICE STYLE "), std::string::npos);
-    EXPECT_EQ(row_text(11, 30, 39), "Concentric");
-    EXPECT_EQ(row_text(17, 30, 42), "coNic orifice");
-    EXPECT_EQ(cell_attr(12, 30), settings.attr_menu_hot);
-    EXPECT_EQ(cell_attr(12, 31), settings.attr_menu);
+TEST_F(MeterSelectionTest, EachStepShowsItsListAtItsPlace) {
+    struct Step {
+        int calc_type, flow_equation;
+        std::vector<int> keys;  // the keys run out while the list is up
+        const char* title;
+        int left, items;
+    };
+    const Step steps[] = {
+        {0, 0, {}, " METER TYPE ", 26, 6},
+        {3, 0, {}, " METER TYPE ", 23, 4},
+        {0, 0, {'O'}, " ORIFICE STYLE ", 28, 7},
+        {4, 6, {'O'}, " ORIFICE STYLE ", 30, 2},
+        {0, 0, {'O', 'C'}, " TAP STYLE ", 28, 4},
+        {0, 0, {'O', 'C', 'C'}, " DISCHARGE COEFFICIENT STANDARD ", 22, 3},
+        {0, 0, {'O', 'C', 'P'}, " DISCHARGE COEFFICIENT STANDARD ", 22, 2},
+        {0, 0, {'O', 'S'}, " TAP STYLE ", 30, 2},
+        {0, 0, {'O', 'E'}, " TAP STYLE ", 23, 4},
+        {0, 0, {'O', 'F'}, " IFOA STYLE ", 27, 4},
+        {0, 0, {'O', 'H'}, " TAP STYLE ", 34, 2},
+        {0, 0, {'O', 'Q'}, " TAP STYLE ", 34, 2},
+        {0, 0, {'O', 'N'}, " TAP STYLE ", 34, 2},
+        {0, 0, {'N'}, " NOZZLE STYLE ", 27, 4},
+        {0, 0, {'V'}, " VENTURI STYLE ", 28, 3},
+        {0, 0, {'V', 'M'}, " VENTURI EXIT ", 30, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.title);
+        SetUp();
+        calc_record.calc_type = static_cast<int16_t>(s.calc_type);
+        calc_record.flow_equation = static_cast<int16_t>(s.flow_equation);
+        keys.clear_keys();
+        for (int k : s.keys) keys.push_key(k);
+        EXPECT_THROW(select_meter(), HeadlessKeysExhausted);
+        EXPECT_NE(row_text(10).find(s.title), std::string::npos);
+        EXPECT_EQ(row_text(10, s.left, s.left), "\xDA");
+        EXPECT_EQ(row_text(11 + s.items, s.left, s.left), "\xC0");
+        EXPECT_EQ(cell_attr(11 + s.items, s.left), settings.attr_menu);
+    }
+    // Items as written, hot letter in the hot colour.
+    EXPECT_EQ(row_text(11, 32, 49), "Exit cone - 15 deg");
+    EXPECT_EQ(row_text(12, 32, 49), "eXit cone - 7 deg ");
+    EXPECT_EQ(cell_attr(12, 33), settings.attr_menu_hot);
+    EXPECT_EQ(cell_attr(12, 32), settings.attr_menu);
 }
 
 TEST_F(MeterSelectionTest, CoefficientOfZeroKeepsTheOldOneAndTheRecordState) {
