@@ -149,8 +149,17 @@ int try_write_configuration(const std::string& path, const uint8_t* image) {
     if (!err && ::fsync(fd.fd) != 0) err = errno;
     if (!err && ::close(fd.release()) != 0) err = errno;
     if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-    if (err) ::unlink(temp.c_str());
-    return err;
+    if (err) {
+        ::unlink(temp.c_str());
+        return err;
+    }
+    // Make the new directory entry durable too; a failure here loses nothing.
+    const int dir_fd = ::open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        ::fsync(dir_fd);
+        ::close(dir_fd);
+    }
+    return 0;
 }
 
 }  // namespace

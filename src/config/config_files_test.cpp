@@ -181,6 +181,19 @@ TEST_F(ConfigFilesTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(message_log()[0].number, 28);  // no space left: DOS ERROR #6
 }
 
+TEST_F(ConfigFilesTest, ReplacingKeepsTheModeAndFollowsALink) {
+    fs::create_directory("real");
+    put_file("real/settings.ini", Bytes(5, 0));
+    fs::permissions("real/settings.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/settings.ini", "quorvel.ini");
+    ASSERT_EQ(write_configuration(), 1);
+    EXPECT_TRUE(fs::is_symlink("quorvel.ini"));
+    EXPECT_EQ(get_file("real/settings.ini"), image_of_settings());
+    EXPECT_EQ(fs::status("real/settings.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries(dir_ / "real"), std::vector<std::string>{"settings.ini"});
+}
+
 TEST_F(ConfigFilesTest, WriteIntoAMissingDirectoryShowsNotFound) {
     settings.network_install = 1;
     put_file("plain", Bytes(1, 0));

@@ -2,15 +2,14 @@
 
 #include <cerrno>
 
+#include "messages/critical_error.h"
 #include "messages/messages.h"
 
-bool retry_device_error(int err) {
-    if (err != EROFS && err != EIO) return false;
-    // Call site of the critical-error dialog (SYSTEM ERROR #1 for EROFS, #5
-    // for EIO; retry repeats, abort ends the program).  Until the dialog is
-    // part of the program the error falls through to the DOS error path.
-    return false;
-}
+namespace {
+bool device_error(int err) { return err == EROFS || err == EIO; }
+}  // namespace
+
+bool retry_device_error(int err) { return device_error(err) && critical_error_for_errno(err); }
 
 int dos_code_for(int err) {
     switch (err) {
@@ -18,7 +17,6 @@ int dos_code_for(int err) {
     case ENOTDIR:
     case ELOOP:
         return ENOENT;
-    case EROFS:
     case EISDIR:
     case EPERM:
     case ENOTEMPTY:
@@ -31,4 +29,7 @@ int dos_code_for(int err) {
     }
 }
 
-void report_file_error(int err) { show_dos_error(dos_code_for(err)); }
+void report_file_error(int err) {
+    if (device_error(err)) return;  // the critical-error dialog has shown it
+    show_dos_error(dos_code_for(err));
+}

@@ -19,6 +19,8 @@ bool metric() { return settings.temp_metric[current_unit_system()] != 0; }
 bool temp_absolute() { return settings.temp_absolute[current_unit_system()] != 0; }
 bool pressure_absolute() { return settings.pressure_absolute[current_unit_system()] != 0; }
 
+bool known_quantity(int q) { return q >= 0 && q < unit_quantities; }
+
 std::string_view cut(std::string_view text, int max) {
     return text.size() > static_cast<std::size_t>(max) ? text.substr(0, static_cast<std::size_t>(max)) : text;
 }
@@ -30,12 +32,17 @@ int current_unit_system() {
     return sys >= 0 && sys < unit_systems ? sys : 0;
 }
 
-double to_display(int q, double x) { return x * settings.unit_factor[q][current_unit_system()]; }
+double to_display(int q, double x) {
+    return known_quantity(q) ? x * settings.unit_factor[q][current_unit_system()] : x;
+}
 
-double from_display(int q, double v) { return v / settings.unit_factor[q][current_unit_system()]; }
+double from_display(int q, double v) {
+    return known_quantity(q) ? v / settings.unit_factor[q][current_unit_system()] : v;
+}
 
 std::string unit_label(int q) {
     const int sys = current_unit_system();
+    if (!known_quantity(q)) return {};
     if (q == q_pressure && pressure_absolute()) return std::string(text_of(settings.pressure_abs_label[sys]));
     return std::string(text_of(settings.unit_label[q][sys]));
 }
@@ -53,9 +60,8 @@ double temp_to_display(double t) {
     const bool m = metric();
     if (m) t = t * kFiveNinths;
     if (!temp_absolute()) {
-        const double zero = m ? 273.15 : 459.67;
-        t = t - zero;
-        if (t == -zero) t = 0.0;
+        t = t - (m ? 273.15 : 459.67);
+        if (t == -273.15 || t == -459.67) t = 0.0;  // an internal 0: not entered
     }
     return t;
 }
@@ -89,9 +95,11 @@ void update_dp_ref_factor() {
 }
 
 void set_unit_label(int q, int sys, std::string_view text) {
+    if (!known_quantity(q) || sys < 0 || sys >= unit_systems) return;
     set_text(settings.unit_label[q][sys], cut(text, unit_label_max(q)));
 }
 
 void set_pressure_abs_label(int sys, std::string_view text) {
+    if (sys < 0 || sys >= unit_systems) return;
     set_text(settings.pressure_abs_label[sys], cut(text, unit_label_max(q_pressure)));
 }

@@ -11,7 +11,8 @@
 // The current unit system; a stored value outside 0..4 counts as ENGLISH.
 int current_unit_system();
 
-// Internal value x of quantity q times its factor in the current system.
+// Internal value x of quantity q times its factor in the current system (a
+// quantity number outside the table converts nothing).
 double to_display(int q, double x);
 // Displayed value v of quantity q back to internal units.
 double from_display(int q, double v);

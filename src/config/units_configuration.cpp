@@ -211,7 +211,8 @@ void choose_dp_unit(int row) {
     if (n >= 1 && n <= static_cast<int>(list.choices.size())) {
         const UnitChoice& c = list.choices[static_cast<std::size_t>(n - 1)];
         if (c.kind == ChoiceKind::unit) apply_unit(q_dp, c);
-        if (c.kind == ChoiceKind::custom && enter_custom_units(q_dp, row)) settings.dp_unit_kind = 2;
+        if (c.kind == ChoiceKind::custom && enter_custom_units(q_dp, row))
+            settings.dp_unit_kind = static_cast<int16_t>(c.dp_kind);
     }
     update_dp_ref_factor();
 }

@@ -85,7 +85,7 @@ double boundary_pressure(SteamContext& ctx, double t) {
 
 }  // namespace
 
-// Temperature from pressure and enthalpy.
+// Temperature from pressure and enthalpy, IFC-67 sub-regions 2 and 3.
 double TPH(SteamContext& ctx, double p, double h, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "TPH (PIN,HIN)";
@@ -113,7 +113,7 @@ double TPH(SteamContext& ctx, double p, double h, char state) {
     return ctx.temperature = t;
 }
 
-// Temperature from pressure and entropy.
+// Temperature from pressure and entropy, IFC-67 sub-regions 2 and 3.
 double TPS(SteamContext& ctx, double p, double s, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "TPS (PIN,SIN)";
@@ -141,7 +141,7 @@ double TPS(SteamContext& ctx, double p, double s, char state) {
     return ctx.temperature = t;
 }
 
-// Specific volume from pressure and enthalpy, wet or superheated.
+// Specific volume from pressure and enthalpy, wet or superheated (IFC-67).
 double VPH(SteamContext& ctx, double p, double h, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "VPH (PIN,HIN)";
@@ -170,6 +170,10 @@ double VPH(SteamContext& ctx, double p, double h, char state) {
         const double t = TPH(ctx, p, h, 'D');
         bool region3 = false;
         if (p >= region23_min_pressure || h <= region3_max_enthalpy) {
+            // At or above 2398.2 psia every state below 1103 Btu/lbm lies in
+            // sub-region 3 (the least sub-region 2 enthalpy on the L-line is
+            // 1103.9); at lower pressures such enthalpies are low-pressure
+            // steam of sub-region 2, decided by the boundary pressure.
             if (h < region2_min_enthalpy && p >= region23_min_pressure)
                 region3 = true;
             else
@@ -184,14 +188,14 @@ double VPH(SteamContext& ctx, double p, double h, char state) {
     return ctx.volume = v;
 }
 
-// Specific volume from pressure and entropy, superheated.
+// Specific volume from pressure and entropy, superheated (IFC-67).
 double VPS(SteamContext& ctx, double p, double s, char state) {
     const double t = TPS(ctx, p, s, state);
     if (ctx.failed) return std::nan("");
     return vapor_volume(ctx, t, p);
 }
 
-// Entropy from pressure and enthalpy, wet or superheated.
+// Entropy from pressure and enthalpy, wet or superheated (IFC-67).
 double SPH(SteamContext& ctx, double p, double h, char state) {
     if (ctx.failed) return std::nan("");
     constexpr std::string_view name = "SPH (PIN,HIN,STATE)";

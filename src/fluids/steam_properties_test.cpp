@@ -76,6 +76,8 @@ TEST_F(SteamTest, SuperheatedSteamAtTheSaturationPressure) {
         EXPECT_EQ(above.status, SteamStatus::liquid_state);
         EXPECT_EQ(above.error_number(), 18);
     }
+    // Below 32 deg F there is no saturation pressure to compare with: liquid.
+    EXPECT_EQ(superheated_steam(ctx, 0.01, 20.0 + R).error_number(), 18);
     expect_finite_steam(superheated_steam(ctx, 5000.0, 705.5 + R));
     expect_finite_steam(superheated_steam(ctx, 15000.0, 706.0 + R));
 }

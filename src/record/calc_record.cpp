@@ -213,11 +213,19 @@ void record_new_defaults() {
 
 void record_reset_results() {
     CalcRecord& r = calc_record;
-    r.fad = r.fapd = r.size_factor = r.reynolds = r.exp_factor = r.disch_coef = 0.0;
+    r.fad = r.fapd = r.size_factor = r.reynolds = r.exp_factor = 0.0;
+    // An entered (types 6, 10) or fixed (11, 12) coefficient is an input of
+    // the meter, not a result: it survives a failed solution.
+    if (!coefficient_is_given(r.meter_type)) r.disch_coef = 0.0;
     r.beta = r.hs = r.dc = 0.0;
+    // The solved-for quantities; the critical-drop calculations solve for the
+    // bore (3) or the flow (4) too, so no intermediate value of a failed
+    // iteration stays behind.
     switch (r.calc_type) {
-    case calc_bore: r.bore = 0.0; break;
-    case calc_flow: r.flow_max = r.flow_norm = 0.0; break;
+    case calc_bore:
+    case calc_crit_bore: r.bore = 0.0; break;
+    case calc_flow:
+    case calc_crit_flow: r.flow_max = r.flow_norm = 0.0; break;
     case calc_dp: r.dp_max = r.dp_norm = 0.0; break;
     default: break;
     }
@@ -231,11 +239,13 @@ void record_reset_fluid() {
     for (double* d : {&r.flow_max, &r.flow_norm, &r.dp_max, &r.dp_norm, &r.base_prop, &r.viscosity,
                       &r.k_or_fp, &r.flow_pressure, &r.flow_temp, &r.flow_prop, &r.mw_or_vapor,
                       &r.beta_calc_pct, &r.fad, &r.fapd, &r.size_factor, &r.reynolds, &r.exp_factor,
-                      &r.disch_coef, &r.quality_pct, &r.seal_density, &r.seal_temp, &r.gravity_local,
+                      &r.quality_pct, &r.seal_density, &r.seal_temp, &r.gravity_local,
                       &r.water_vapor_p, &r.drain_hole_dia, &r.k0_or_quad_r, &r.k_flow, &r.ep_or_ftp,
                       &r.beta, &r.bore, &r.hs, &r.dc})
         *d = 0.0;
     r.f_drain = r.f_water_vapor = r.f_sat_quality = r.f_manometer = 1.0;
+    // A new fluid does not change the meter: an entered or fixed coefficient stays.
+    if (!coefficient_is_given(r.meter_type)) r.disch_coef = 0.0;
 }
 
 void record_reset_datasheet() {

@@ -236,3 +236,9 @@ int flow_category(int flow_equation);
 // True for the gas and vapour equations 0..5.
 inline bool is_gas_equation(int flow_equation) { return flow_equation >= 0 && flow_equation <= 5; }
 inline bool is_critical_calc(int calc_type) { return calc_type == calc_crit_bore || calc_type == calc_crit_flow; }
+// Meter types whose discharge coefficient is an input of the record: entered
+// (6, 10) or fixed when the meter is chosen (11, 12).
+inline bool coefficient_is_given(int meter_type) {
+    return meter_type == meter_special || meter_type == meter_crit_10 ||
+           meter_type == meter_crit_orifice_11 || meter_type == meter_crit_orifice_12;
+}

@@ -76,7 +76,7 @@ TEST(CalcRecordResets, ResultResetClearsTheSolvedQuantity) {
         int16_t calc_type;
         bool bore_kept, flows_kept, dps_kept;
     } cases[] = {{0, false, true, true}, {1, true, false, true}, {2, true, true, false},
-                 {3, true, true, true}, {4, true, true, true}};
+                 {3, false, true, true}, {4, true, false, true}};
     for (const auto& c : cases) {
         record_new_defaults();
         CalcRecord& r = calc_record;
@@ -90,6 +90,25 @@ TEST(CalcRecordResets, ResultResetClearsTheSolvedQuantity) {
         EXPECT_EQ(r.flow_max != 0 && r.flow_norm != 0, c.flows_kept) << c.calc_type;
         EXPECT_EQ(r.dp_max != 0 && r.dp_norm != 0, c.dps_kept) << c.calc_type;
         EXPECT_EQ(r.beta, 0.0);
+    }
+}
+
+TEST(CalcRecordResets, GivenCoefficientSurvivesBothResets) {
+    // Types 6 and 10 carry an entered coefficient, 11 and 12 the fixed one of
+    // the plate; the computed coefficient of every other meter is cleared.
+    struct Case {
+        int16_t meter_type;
+        bool kept;
+    } cases[] = {{1, false}, {2, false}, {5, false}, {6, true}, {7, false},
+                 {9, false}, {10, true}, {11, true}, {12, true}};
+    for (const auto& c : cases) {
+        for (void (*reset)() : {record_reset_results, record_reset_fluid}) {
+            record_new_defaults();
+            calc_record.meter_type = c.meter_type;
+            calc_record.disch_coef = 0.61;
+            reset();
+            EXPECT_EQ(calc_record.disch_coef, c.kept ? 0.61 : 0.0) << c.meter_type;
+        }
     }
 }
 

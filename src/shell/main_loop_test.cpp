@@ -116,6 +116,31 @@ TEST_F(MainLoopTest, LeftInFileOpensHelpAndRightInHelpOpensFile) {
     EXPECT_FALSE(row_has(3, "Fluid data"));
 }
 
+TEST_F(MainLoopTest, FileItemsOpenTheirPickListsAtTheirPlaces) {
+    struct Case {
+        int key;
+        int top, left;
+        const char* title;
+        const char* first_item;
+    };
+    const Case cases[] = {
+        {'P', 9, 28, "PROJECT MENU", "Open project file"},
+        {'C', 11, 29, "CALCULATION MENU", "Save calculation"},
+        {'D', 11, 28, "DATASHEET MENU", "Enter datasheet data"},
+        {'R', 11, 28, "PRINT MENU", "print Calculation sheet"},
+        {'I', 11, 27, "IMPORT/EXPORT MENU", "Import ascii project file"},
+        {'X', 11, 27, "EXIT TO DOS?", "          No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        restart();
+        EXPECT_FALSE(run({'F', c.key}));
+        EXPECT_TRUE(row_has(c.top, c.title));
+        const std::string first = c.first_item;
+        EXPECT_EQ(row_text(c.top + 1, c.left + 2, c.left + 1 + static_cast<int>(first.size())), first);
+    }
+}
+
 TEST_F(MainLoopTest, ExitBoxStartsOnNoSoEnterKeepsTheProgramRunning) {
     EXPECT_FALSE(run({'F', 'X'}));
     EXPECT_TRUE(row_has(11, "EXIT TO DOS?"));

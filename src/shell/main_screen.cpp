@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/settings.h"
-#include "record/fixed_text.h"
+#include "config/units.h"
 #include "screen/screen.h"
 #include "shell/program_title.h"
 
@@ -50,11 +50,6 @@ constexpr Line vertical_lines[] = {
     {20, 2, 4}, {54, 2, 4}, {28, 4, 25}, {54, 2, 25},
 };
 
-// The label of the pipe dimension unit in the current unit system.
-std::string pipe_unit_label() {
-    return std::string(text_of(settings.unit_label[q_pipe][settings.unit_system]));
-}
-
 }  // namespace
 
 void draw_main_frame() {
@@ -75,7 +70,7 @@ void draw_main_frame() {
 
     for (const Place& p : labels) print_at(p.row, p.col, attr, "%s", p.text);
     for (const Place& p : window_titles) print_at(p.row, p.col, title_attr, "%s", p.text);
-    const std::string unit = pipe_unit_label();
+    const std::string unit = unit_label(q_pipe);
     print_at(11, 30, attr, "Nom Pipe Dia        %-3s", unit.c_str());
     print_at(13, 30, attr, "Pipe I.D.           %-3s", unit.c_str());
 

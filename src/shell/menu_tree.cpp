@@ -2,6 +2,8 @@
 // File pull-down, with the command each item runs.  A command is added by
 // naming its function beside its item; an item with a null action does
 // nothing yet.
+#include <array>
+
 #include "shell/file_commands.h"
 #include "shell/main_loop.h"
 #include "shell/menu_dispatch.h"

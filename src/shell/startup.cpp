@@ -1,10 +1,13 @@
 // Start-up, main loop and shutdown.
 #include "shell/startup.h"
 
+#include <cstdio>
 #include <string>
 
 #include "config/settings.h"
+#include "config/startup_configuration.h"
 #include "platform/platform.h"
+#include "platform/terminal.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
@@ -14,6 +17,7 @@
 #include "shell/main_screen_redraw.h"
 #include "shell/program_title.h"
 #include "shell/today.h"
+#include "sizing/pipe_table.h"
 
 namespace {
 
@@ -29,17 +33,6 @@ void clear_working_texts() {
     set_text(r.meter_mat_name, "");
     set_text(r.pipe_mat_name, "");
     set_text(r.meter_type_name, "");
-}
-
-// The settings image: read from the configuration file (network file and
-// shared directory included) with the data directory settled, or the
-// defaults.  Until the configuration files are read, the defaults stand.
-void load_configuration() { settings_defaults(); }
-
-// The inside diameter of the default pipe from the pipe table.
-void look_up_default_pipe() {
-    // The pipe table sets calc_record.pipe_id here once it is part of the
-    // program; until then the new record keeps pipe_id 0.
 }
 
 }  // namespace
@@ -67,15 +60,14 @@ void startup() {
     running = 1;
     clear_working_texts();
     set_csr_size(63, 0);
-    load_configuration();
+    load_startup_configuration();  // settings, shared configuration, data directory
     set_record_date_today();
-    set_text(calc_record.data_dir, text_of(settings.data_path));
     record_new_defaults();
     show_title_screen();
     if (backend().key_waiting()) get_key();
     clear_screen();
     create_menu_bar();
-    look_up_default_pipe();
+    lookup_pipe_id(calc_record.nominal_pipe_dia, calc_record.schedule);  // the default pipe
     draw_main_frame();
     redraw_main_screen();
 }
@@ -87,8 +79,17 @@ void shutdown() {
 }
 
 int quorvel_main() {
+    const char* why = nullptr;
+    Backend* terminal = terminal_backend_start(&why);
+    if (terminal == nullptr) {
+        std::fprintf(stderr, "quorvel: %s\n", why != nullptr ? why : "no usable terminal");
+        return 1;
+    }
+    set_backend(terminal);
     startup();
     run_main_loop();
     shutdown();
+    set_backend(nullptr);
+    terminal_backend_shutdown();
     return 0;
 }

@@ -2,6 +2,10 @@
 // screen and state start-up leaves for the main loop.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "config/settings.h"
@@ -16,6 +20,27 @@
 namespace {
 
 class StartupTest : public HeadlessTest {};
+
+// Start-up reads and writes the configuration of the current directory, so
+// that test runs in an empty directory of its own.
+class StartupInEmptyDirTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        char pattern[] = "/tmp/quorvel-startup-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(chdir(old_), 0);
+        std::filesystem::remove_all(dir_);
+        HeadlessTest::TearDown();
+    }
+    std::string dir_;
+    char old_[4096] = {};
+};
 
 TEST_F(StartupTest, DateTextIsMonthDayYear) {
     struct Case {
@@ -45,8 +70,14 @@ TEST_F(StartupTest, TitleScreenTypesTheMakerWithClicksAndWaits) {
     EXPECT_EQ(keys.now_ms(), full_title_ms);
     ASSERT_EQ(keys.tones().size(), 9u);
     for (const auto& t : keys.tones()) EXPECT_EQ(t, std::make_pair(800, 0));
-    // The box is closed again: the background pattern shows through.
-    EXPECT_EQ(row_text(9, 1, 24), "Quorvel 1.0 Quorvel 1.0 ");
+    // The box is closed again: the background pattern runs on unbroken.
+    const std::string pattern = "Quorvel 1.0 ";
+    for (int row : {7, 9, 11, 19}) {
+        std::string expected;
+        for (int i = 0; i < screen_cols; ++i)
+            expected += pattern[static_cast<std::size_t>(((row - 1) * screen_cols + i) % 12)];
+        EXPECT_EQ(row_text(row), expected) << "row " << row;
+    }
 }
 
 TEST_F(StartupTest, AKeyEndsOnlyThePauseItFallsInAndIsConsumed) {
@@ -67,7 +98,7 @@ TEST_F(StartupTest, AKeyEndsOnlyThePauseItFallsInAndIsConsumed) {
     EXPECT_EQ(keys.keys_left(), 0u);
 }
 
-TEST_F(StartupTest, StartupLeavesTheMainScreenWithTheIdleMenuBar) {
+TEST_F(StartupInEmptyDirTest, StartupLeavesTheMainScreenWithTheIdleMenuBar) {
     running = 0;
     startup();
     EXPECT_EQ(running, 1);
@@ -82,6 +113,10 @@ TEST_F(StartupTest, StartupLeavesTheMainScreenWithTheIdleMenuBar) {
     EXPECT_EQ(std::string(text_of(calc_record.date_text)).size(), 12u);
     EXPECT_EQ(text_of(calc_record.calc_date), text_of(calc_record.date_text));
     EXPECT_EQ(text_of(calc_record.schedule), "STD");  // the new-record defaults
+    EXPECT_DOUBLE_EQ(calc_record.pipe_id, 2.067);      // 2 in. STD from the pipe table
+    // The first start wrote the default configuration here.
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/quorvel.ini"));
+    EXPECT_EQ(text_of(calc_record.data_dir), std::filesystem::current_path().string());
 }
 
 }  // namespace

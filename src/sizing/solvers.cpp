@@ -1,0 +1,232 @@
+// The bore, flow and differential-pressure solvers: fixed-point iterations of
+// the discharge coefficient, the expansion factor and beta (or the sizing
+// value S) until the meter equation balances.
+#include "sizing/solvers.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "config/settings.h"
+#include "messages/messages.h"
+#include "record/calc_record.h"
+#include "record/fixed_text.h"
+#include "screen/keyboard.h"
+#include "sizing/correction_factors.h"
+#include "sizing/discharge_coefficients.h"
+#include "sizing/expansion.h"
+#include "sizing/expansion_factors.h"
+#include "sizing/limits.h"
+#include "sizing/materials.h"
+
+namespace {
+
+constexpr double dp_ref_68f = 527.67;  // deg R
+constexpr double dp_ref_60f = 519.67;  // deg R
+
+enum class Solver { bore, flow, dp };
+
+bool is_segmental_orifice() {
+    return calc_record.meter_type == meter_orifice && calc_record.meter_style == 2;
+}
+
+// Meter types whose coefficient is computed here; 6 and 10 carry an entered
+// coefficient and 11 and 12 the fixed one set when the meter was chosen.
+bool coefficient_is_computed() {
+    const int t = calc_record.meter_type;
+    return (t >= meter_orifice && t <= meter_lo_loss) || (t >= meter_crit_nozzle_7 && t <= meter_crit_orifice_9);
+}
+
+double expansion_or_one() {
+    return is_gas_equation(calc_record.flow_equation) ? expansion_factor() : 1.0;
+}
+
+// Differential at which a liquid flashes: Pf - Pv, in inches of water.
+void set_choked_liquid_differential() {
+    CalcRecord& r = calc_record;
+    r.dp_max = (r.flow_pressure - r.mw_or_vapor) * psi_to_inches_water;
+    r.dp_norm = r.dp_max;
+}
+
+bool all_finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Every value a solution leaves in the record must be a number.
+bool results_finite() {
+    const CalcRecord& r = calc_record;
+    return all_finite({r.fad, r.fapd, r.f_drain, r.f_water_vapor, r.f_sat_quality, r.f_manometer,
+                       r.size_factor, r.reynolds, r.exp_factor, r.disch_coef, r.beta, r.bore, r.hs,
+                       r.dc, r.flow_max, r.flow_norm, r.dp_max, r.dp_norm, r.k0_or_quad_r,
+                       r.k_flow, r.ep_or_ftp});
+}
+
+void stamp_calculation() {
+    CalcRecord& r = calc_record;
+    set_text(r.calc_by, text_of(settings.user_name));
+    set_text(r.calc_date, text_of(r.date_text));
+    if (text_of(r.ds_element_mat).empty())
+        material_name(r.ds_element_mat, sizeof r.ds_element_mat, r.meter_mat, 0);
+    if (text_of(r.ds_pipe_mat).empty())
+        material_name(r.ds_pipe_mat, sizeof r.ds_pipe_mat, r.pipe_mat, 0);
+}
+
+int solver_failure(int show) {
+    record_reset_results();
+    calc_record.calculated = 0;
+    if (show == 1) show_error(1);
+    return 0;
+}
+
+int solver_success(int show) {
+    calc_record.calculated = 1;
+    if (show == 1) check_limits();
+    return 1;
+}
+
+// Warnings on the d/p reference temperature, the k default, and the thermal
+// expansion and correction factors every solver starts from.
+void prepare(Solver solver) {
+    CalcRecord& r = calc_record;
+    // The reference temperature is compared at two decimals, so a value
+    // converted from another temperature scale is not taken for a different one.
+    const double ref = round_to(r.dp_ref_temp, 2);
+    if (solver == Solver::bore) r.dp_ref_temp = ref;
+    if (r.standard == 1 && ref != dp_ref_68f) show_warning(16);
+    const bool standard_wants_60f =
+        solver == Solver::bore ? r.standard != 1 && r.standard != 4 : r.standard != 1;
+    if (ref != dp_ref_60f && standard_wants_60f) show_warning(15);
+    if (r.k_or_fp == 0.0) r.k_or_fp = 1.0;
+    if (solver == Solver::bore) {
+        r.beta = 0.0;
+        r.bore = 0.0;
+        r.f_sat_quality = sat_quality_factor();
+    }
+    update_expansion_factors();
+    water_vapor_factor();
+    manometer_factor();
+    if (solver != Solver::bore) {
+        // The segment of the entered bore, from its beta at the reference
+        // temperature: the same basis the bore solver sizes it on.
+        if (is_segmental_orifice() && r.calc_type != calc_bore) {
+            r.beta = r.bore / r.pipe_id;
+            segment_geometry();
+        }
+        r.beta = r.fad * r.bore / (r.pipe_id * r.fapd);  // beta at flowing temperature
+        r.f_sat_quality = sat_quality_factor();
+    }
+}
+
+}  // namespace
+
+int size_bore(int show) {
+    CalcRecord& r = calc_record;
+    prepare(Solver::bore);
+    if (r.calc_type == calc_crit_bore) {
+        set_choked_liquid_differential();
+        r.flow_norm = r.flow_max;
+    }
+    r.size_factor = sizing_factor();
+    // The meter passes Sm only with 0 < Sm < 1.
+    if (!(r.size_factor > 0.0 && r.size_factor < 1.0)) return solver_failure(show);
+    r.reynolds = pipe_reynolds(r.flow_norm);
+    r.beta = initial_beta();
+
+    double previous = 1.0;
+    bool converged = false;
+    for (int n = 0; n < solver_max_passes; ++n) {
+        previous = r.beta;
+        r.exp_factor = expansion_or_one();
+        if (coefficient_is_computed()) r.disch_coef = discharge_coefficient(show);
+        if (!(r.disch_coef > 0.0)) return solver_failure(show);
+        // Fsat of a saturated liquid without vapour depends on beta.
+        if (r.use_sat_liquid == 1 && r.quality_pct == 0.0) r.f_sat_quality = sat_quality_factor();
+        r.beta = beta_from_sizing_factor();
+        if (previous > largest_beta || !std::isfinite(r.beta)) return solver_failure(show);
+        if (std::fabs(previous - r.beta) <= beta_tolerance) {
+            converged = true;
+            break;
+        }
+    }
+    if (!converged) return solver_failure(show);
+
+    r.beta = r.beta * r.fapd / r.fad;  // from flowing to reference temperature
+    r.bore = r.pipe_id * r.beta;
+    r.size_factor = r.size_factor / r.f_water_vapor;
+    if (is_segmental_orifice()) segment_geometry();
+    if (!results_finite()) return solver_failure(show);
+    stamp_calculation();
+    return solver_success(show);
+}
+
+int size_flow(int show) {
+    CalcRecord& r = calc_record;
+    prepare(Solver::flow);
+    if (r.calc_type == calc_crit_flow) set_choked_liquid_differential();
+    if (coefficient_is_computed()) r.disch_coef = r.meter_type == meter_orifice ? 0.6 : 0.95;
+    // Y depends on beta and the differential only: once for the solution.
+    r.exp_factor = expansion_or_one();
+    double s = flow_sizing_value();
+    r.size_factor = s;
+
+    bool converged = false;
+    for (int n = 0; n < solver_max_passes && !converged; ++n) {
+        if (!(s > 0.0 && s < largest_sizing_value)) break;
+        // sizing_factor evaluates Sm at the flow 1 / S: its inverse is the
+        // flow at which the meter passes S.
+        r.flow_norm = 1.0 / sizing_factor();
+        r.reynolds = pipe_reynolds(r.flow_norm);
+        if (coefficient_is_computed()) r.disch_coef = discharge_coefficient(show);
+        const double previous = s;
+        s = flow_sizing_value();
+        r.size_factor = s;
+        converged = std::fabs(previous - s) <= sizing_value_tolerance;
+    }
+
+    int result = 0;
+    if (converged) {
+        r.flow_max = std::sqrt(r.dp_max / r.dp_norm) * r.flow_norm;
+        result = results_finite() && r.flow_norm > 0.0 ? solver_success(show) : solver_failure(show);
+    } else {
+        result = solver_failure(show);
+    }
+    stamp_calculation();
+    return result;
+}
+
+int size_dp(int show) {
+    CalcRecord& r = calc_record;
+    prepare(Solver::dp);
+    r.exp_factor = expansion_or_one();
+    r.reynolds = pipe_reynolds(r.flow_norm);
+    // Beta and the Reynolds number are fixed: the coefficient is computed once.
+    if (coefficient_is_computed()) r.disch_coef = discharge_coefficient(show);
+    double s = flow_sizing_value();
+    r.size_factor = s;
+    // sizing_factor evaluates Sm at the differential S^2; Sm^2 is the
+    // differential at which the meter passes S.
+    r.dp_norm = std::pow(sizing_factor(), 2);
+
+    bool converged = false;
+    for (int n = 0; n < solver_max_passes && !converged; ++n) {
+        if (!(s > 0.0 && s < largest_sizing_value)) break;
+        const double previous = s;
+        r.dp_norm = std::pow(sizing_factor(), 2);
+        r.exp_factor = expansion_or_one();  // Y depends on the differential
+        s = flow_sizing_value();
+        r.size_factor = s;
+        converged = std::fabs(s - previous) <= sizing_value_tolerance;
+    }
+
+    int result = 0;
+    if (converged) {
+        r.dp_norm = std::pow(sizing_factor(), 2);
+        r.dp_max = std::pow(r.flow_max / r.flow_norm, 2) * r.dp_norm;
+        result = results_finite() && r.dp_norm > 0.0 ? solver_success(show) : solver_failure(show);
+    } else {
+        result = solver_failure(show);
+    }
+    stamp_calculation();
+    return result;
+}
