@@ -142,3 +142,42 @@ TEST(KeyDecode, CursesFunctionKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+bool is_program_key(int code) {
+    return (code >= 1 && code <= 255) || code == key_shift_tab || (code >= 255 + 59 && code <= 255 + 136) ||
+           (code >= key_alt_base && code <= key_alt_base + 'z') || (code >= key_ctrl_base && code <= key_ctrl_base + 31);
+}
+
+// Random input (bytes, control sequences, function keys, pauses) never
+// yields a code outside the program's key ranges, and once the terminal is
+// quiet nothing stays pending but the rest of a UTF-8 character.
+TEST(KeyDecode, RandomInputGivesOnlyProgramKeys) {
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int run = 0; run < 2000; ++run) {
+        KeyDecoder d(run % 5 == 0 ? KeyDecoder::HighBytes::meta : KeyDecoder::HighBytes::utf8);
+        uint64_t now = 0;
+        for (int i = 0; i < 40; ++i) {
+            now += next() % 40;
+            unsigned pick = next() % 16;
+            if (pick == 0) d.function_key(KEY_MIN + static_cast<int>(next() % (KEY_MAX - KEY_MIN + 40)), "kUP5", now);
+            else if (pick == 1) d.idle(now);
+            else if (pick < 4) d.byte(27, now);
+            else d.byte(static_cast<unsigned char>(next() & 0xFF), now);
+        }
+        d.idle(now + 1000);
+        for (int code : drain(d))
+            if (code != refused) {
+                ASSERT_TRUE(is_program_key(code)) << code << " in run " << run;
+            }
+        int limit = d.wait_limit_ms(now + 1000);
+        EXPECT_EQ(limit, -1) << "run " << run;
+    }
+}
+
+}  // namespace

@@ -45,7 +45,11 @@ public:
     virtual void tone(int frequency_hz, int duration_ms) = 0;
     // Milliseconds of a monotonic clock.
     virtual uint64_t now_ms() = 0;
-    // Give the terminal back (shell-out, exit) and take it again.
+    // Give the terminal back for a program run in the foreground (the
+    // shell): normal modes, cursor shown, stderr no longer captured, and
+    // SIGINT/SIGQUIT left to that program.  resume() takes the terminal
+    // again and redraws the whole screen (in the window's new size, if it
+    // changed meanwhile).
     virtual void suspend() {}
     virtual void resume() {}
 };

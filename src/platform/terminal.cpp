@@ -89,6 +89,11 @@ void release_stderr() {
     g_captured_stderr = -1;
 }
 
+bool has_capability(const char* name) {
+    const char* s = tigetstr(name);
+    return s != nullptr && s != reinterpret_cast<const char*>(-1);
+}
+
 void append_capability(const char* name) {
     const char* s = tigetstr(name);
     if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
@@ -158,7 +163,9 @@ bool TerminalBackend::start(const char** why) {
     };
     // The cells are CP437 shown as Unicode; a terminal started under the C
     // locale is nearly always UTF-8 all the same, so C.UTF-8 is taken then.
-    std::setlocale(LC_ALL, "");
+    // Only the character type is taken from the environment: numbers are
+    // written and read with the decimal point whatever the user's locale.
+    std::setlocale(LC_CTYPE, "");
     if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
     decoder_ = KeyDecoder(locale_is_utf8() ? KeyDecoder::HighBytes::utf8 : KeyDecoder::HighBytes::meta);
 
@@ -195,6 +202,13 @@ bool TerminalBackend::start(const char** why) {
         return fail("the terminal type is not known");
     }
     set_term(screen_);
+    if (!has_capability("cup")) {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+        signals_remove();
+        return fail("the terminal cannot place the cursor");
+    }
 
     // Raw mode: no signals from the keyboard (Ctrl-C, Ctrl-\ and Ctrl-Z are
     // keys), no flow control, no echo; function keys decoded by curses.

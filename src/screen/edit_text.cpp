@@ -29,7 +29,7 @@ bool any_character_or_esc(int key) {
 void edit_text(int row, int col, int attr, int& key, char* text, int width) {
     if (width < 0) width = 0;
     std::size_t length = strnlen(text, static_cast<std::size_t>(width));
-    std::memset(text + length, 0, static_cast<std::size_t>(width) + 1 - length);
+    std::memset(text + length, 0, static_cast<std::size_t>(width) - length);
     set_csr_size(11, 12);
     int field_attr = get_attr(row, col);
 

@@ -91,6 +91,16 @@ TEST_F(TextFieldTest, InsertModePushesTheRestRight) {
     EXPECT_EQ(edit("ABC"), "q");
 }
 
+TEST_F(TextFieldTest, FullFieldStaysInsideItsRecordSlot) {
+    char slot[13];  // a record text of 12 characters: the field is the whole slot
+    set_text(slot, "ABCDEFGHIJKL");
+    keys.push_keys({key_home, key_del, key_end, key_backspace, key_ins, 'x', key_enter});
+    int k = 0;
+    edit_text(row, col, edit_attr, k, slot, 12);
+    EXPECT_EQ(text_of(slot), "BCDEFGHIJKx");
+    EXPECT_EQ(slot[12], '\0');
+}
+
 TEST_F(TextFieldTest, ArrowsLeaveTheFieldAtItsEnds) {
     keys.push_keys({key_left});
     EXPECT_EQ(edit("ABC"), "ABC");

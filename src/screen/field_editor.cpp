@@ -44,10 +44,12 @@ struct Editor {
 
     void place_cursor() const { put_csr(f.row, std::min(f.col + pos, screen_cols)); }
 
+    // Removes the character at the index; the text closes up behind it.
     void remove_at(int at) {
         int n = length();
         if (at >= n) return;
-        std::memmove(f.text + at, f.text + at + 1, static_cast<std::size_t>(n - at));
+        std::memmove(f.text + at, f.text + at + 1, static_cast<std::size_t>(n - at - 1));
+        f.text[n - 1] = '\0';
     }
 
     void type(int key) {

@@ -3,8 +3,8 @@
 
 namespace field_editor {
 
-// How one field is edited.  The text lives in `text` (room for `cells`
-// characters plus the terminator); the field shows `cells` cells from
+// How one field is edited.  The text lives in text[0 .. cells - 1], ended by
+// a NUL or by the end of the field; the field shows `cells` cells from
 // (row, col), the free ones in `fill`.  Characters are typed at positions
 // below `width`.
 struct Field {

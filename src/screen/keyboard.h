@@ -11,9 +11,10 @@ extern int16_t input_mode;
 
 // Presents the screen and waits for a key.
 int get_key();
-// Edits text in place (width cells; text has room for width + 1 bytes, a
-// longer text is cut to the width).  key comes in as End to start behind the
-// text, and goes out as the key that ended the editing.
+// Edits text in place in width cells.  Only text[0 .. width - 1] is read and
+// written: a text that fills the field ends at the terminator the caller's
+// buffer holds at index width (set_text leaves one).  key comes in as End to
+// start behind the text, and goes out as the key that ended the editing.
 void edit_text(int row, int col, int attr, int& key, char* text, int width);
 // Edits a number in place in the width and kind of the printf format; returns
 // the result (valid until the next call): the starting value on Esc, 0 or a

@@ -4,5 +4,7 @@
 
 int get_key() {
     present_screen();
-    return backend().read_key(-1);
+    int key = key_none;
+    while (key == key_none) key = backend().read_key(-1);
+    return key;
 }

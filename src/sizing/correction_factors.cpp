@@ -59,8 +59,3 @@ double sat_quality_factor() {
     }
     return 1.0;
 }
-
-// Dialogs: built on the screen editors and pick lists.
-void manometer_dialog() {}
-void water_vapor_dialog() {}
-double drain_hole_dialog() { return 0.0; }

@@ -8,10 +8,8 @@
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/limits.h"
-
-// Input check and Reynolds number of the sizing driver.
-int validate_inputs();
-double pipe_reynolds(double q);
+#include "sizing/sizing_driver.h"
+#include "sizing/solvers.h"
 
 namespace {
 

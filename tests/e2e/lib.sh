@@ -10,6 +10,7 @@
 #   wait_for "File  Tag"       # poll the screen until the text shows (20 s default)
 #   send F10 Enter             # tmux key names; send_text types literally
 #   wait_for_exit              # the program has ended (its exit status in E2E_STATUS)
+#   assert_terminal_restored   # modes as before, normal screen, cursor shown
 #
 # Every wait polls with a generous timeout instead of sleeping a fixed time,
 # and a failure prints the screen as it was.
@@ -60,18 +61,25 @@ e2e_fail() {
     exit 1
 }
 
-# e2e_start [DIRECTORY]: the program in a new session, started in DIRECTORY
-# (default the test's temporary directory).  Its exit status is written to
-# a file so wait_for_exit can report it.
+# e2e_start [DIRECTORY]: the program in a new session (any earlier one is
+# ended first), started in DIRECTORY (default the test's temporary
+# directory).  The pane records the terminal modes before and after the
+# program and its exit status, for wait_for_exit and
+# assert_terminal_restored; it stays open after the program ends, so the
+# screen left behind can still be read.
 e2e_start() {
     local dir=${1:-$E2E_TMP}
-    local status_file="$E2E_TMP/.exit-status"
-    rm -f "$status_file"
-    # The pane stays open after the program ends, so the screen it left
-    # behind can still be read.
+    e2e_stop
+    rm -f "$E2E_TMP/.exit-status" "$E2E_TMP/.stty-before" "$E2E_TMP/.stty-after"
     e2e_tmux new-session -d -x 80 -y 25 -s "$E2E_SESSION" -c "$dir" \
-        "'$E2E_BIN'; echo \$? > '$status_file'; exec sleep 600" ||
+        "stty -g > '$E2E_TMP/.stty-before'; '$E2E_BIN'; s=\$?; stty -g > '$E2E_TMP/.stty-after'; echo \$s > '$E2E_TMP/.exit-status'; exec sleep 600" ||
         e2e_fail "tmux could not start a session"
+}
+
+# e2e_stop: end the session (and the program, if it still runs).
+e2e_stop() {
+    e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null
+    return 0
 }
 
 # The screen as text, one line per row.
@@ -146,4 +154,30 @@ pane_modes() {
     local tty
     tty=$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_tty}') || return 1
     stty -F "$tty" -a 2>/dev/null
+}
+
+# wait_raw [TIMEOUT_SECONDS]: until the program has taken the terminal
+# (raw mode: no canonical input, no signals from the keyboard).
+wait_raw() {
+    local timeout=${1:-$E2E_TIMEOUT}
+    local end=$((SECONDS + timeout))
+    while [ $SECONDS -lt $end ]; do
+        if pane_modes | grep -qw -- -icanon && pane_modes | grep -qw -- -isig; then return 0; fi
+        sleep 0.1
+    done
+    e2e_fail "the program did not take the terminal within ${timeout}s"
+}
+
+# assert_terminal_restored: after the program ended, the terminal modes are
+# those it started with, the normal screen is back and the cursor shows.
+assert_terminal_restored() {
+    cmp -s "$E2E_TMP/.stty-before" "$E2E_TMP/.stty-after" || e2e_fail "terminal modes not restored"
+    [ "$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on}')" = 0 ] ||
+        e2e_fail "still on the alternate screen"
+    [ "$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}')" = 1 ] || e2e_fail "cursor left hidden"
+}
+
+# resize COLUMNS ROWS: change the size of the program's window.
+resize() {
+    e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2"
 }

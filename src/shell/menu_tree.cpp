@@ -1,0 +1,165 @@
+// The menu tree: the ten pull-downs of the menu bar and the pick lists of the
+// File pull-down, with the command each item runs.  A command is added by
+// naming its function beside its item; an item with a null action does
+// nothing yet.
+#include <array>
+
+#include "shell/file_commands.h"
+#include "shell/main_loop.h"
+#include "shell/menu_dispatch.h"
+
+namespace {
+
+// ---- pick lists of the File pull-down ----
+
+constexpr auto project_items = std::to_array<MenuItem>({
+    {"Open project file", nullptr},
+    {"Close project file", nullptr},
+    {"New project file", nullptr},
+    {"Erase project file", nullptr},
+    {"project file Utilities", nullptr},
+    {"Retrieve project calc", nullptr},
+    {"Save project calc", nullptr},
+    {"Delete project calc", nullptr},
+});
+constexpr PickMenu project_menu{"PROJECT MENU", 9, 28, project_items};
+
+constexpr auto calculation_items = std::to_array<MenuItem>({
+    {"Save calculation", nullptr},
+    {"Retrieve calculation", nullptr},
+    {"Delete calculation", nullptr},
+    {"New calculation", nullptr},
+});
+constexpr PickMenu calculation_menu{"CALCULATION MENU", 11, 29, calculation_items};
+
+constexpr auto datasheet_items = std::to_array<MenuItem>({
+    {"Enter datasheet data", nullptr},
+    {"Delete datasheet data", nullptr},
+});
+constexpr PickMenu datasheet_menu{"DATASHEET MENU", 11, 28, datasheet_items};
+
+constexpr auto print_items = std::to_array<MenuItem>({
+    {"print Calculation sheet", print_calculation_sheet_command},
+    {"print Datasheet", print_datasheet_command},
+    {"print cAlibration sheet", nullptr},
+});
+constexpr PickMenu print_menu{"PRINT MENU", 11, 28, print_items};
+
+constexpr auto import_export_items = std::to_array<MenuItem>({
+    {"Import ascii project file", nullptr},
+    {"Export ascii project file", nullptr},
+});
+constexpr PickMenu import_export_menu{"IMPORT/EXPORT MENU", 11, 27, import_export_items};
+
+// The exit confirmation starts on "No", so Enter alone keeps the program running.
+constexpr auto exit_items = std::to_array<MenuItem>({
+    {"          No             ", nullptr},
+    {"          Yes", exit_program},
+});
+constexpr PickMenu exit_menu{"EXIT TO DOS?", 11, 27, exit_items};
+
+void open_project_menu(MenuBar& bar) { run_pick_menu(bar, project_menu); }
+void open_calculation_menu(MenuBar& bar) { run_pick_menu(bar, calculation_menu); }
+void open_datasheet_menu(MenuBar& bar) { run_pick_menu(bar, datasheet_menu); }
+void open_print_menu(MenuBar& bar) { run_pick_menu(bar, print_menu); }
+void open_import_export_menu(MenuBar& bar) { run_pick_menu(bar, import_export_menu); }
+void confirm_exit(MenuBar& bar) { run_pick_menu(bar, exit_menu); }
+
+// ---- pull-downs ----
+
+constexpr auto file_items = std::to_array<MenuItem>({
+    {"Project menu", open_project_menu},
+    {"Calculation menu", open_calculation_menu},
+    {"Datasheet menu", open_datasheet_menu},
+    {"pRint menu", open_print_menu},
+    {"Import/export menu", open_import_export_menu},
+    {"Shell to dos", nullptr},  // the command interpreter (a later addition)
+    {"eXit to dos", confirm_exit},
+});
+
+constexpr auto tag_items = std::to_array<MenuItem>({
+    {"Enter tag data", nullptr},
+});
+
+constexpr auto fluid_items = std::to_array<MenuItem>({
+    {"Input fluid properties", nullptr},
+    {"Calc fluid properties", nullptr},
+    {"clear all Data", nullptr},
+    {"Gas - volume flow", nullptr},
+    {"Vapor - mass flow", nullptr},
+    {"Liquid - volume flow", nullptr},
+    {"liQuid - mass flow", nullptr},
+});
+
+constexpr auto sizing_items = std::to_array<MenuItem>({
+    {"Input sizing data", nullptr},
+    {"Bore calc", nullptr},
+    {"Flow calc", nullptr},
+    {"dP calc", nullptr},
+    {"Crit drop bore calc", nullptr},
+    {"crit Drop flow calc", nullptr},
+});
+
+constexpr auto factors_items = std::to_array<MenuItem>({
+    {"Manometer", nullptr},
+    {"Drain/vent hole", nullptr},
+    {"Water vapor corr", nullptr},
+    {"Sat liquid", nullptr},
+    {"Quality", nullptr},
+});
+
+constexpr auto meter_pipe_items = std::to_array<MenuItem>({
+    {"Meter type", nullptr},
+    {"meter mAtl", nullptr},
+    {"Nom pipe dia", nullptr},
+    {"Schedule", nullptr},
+    {"Pipe i.d.", nullptr},
+    {"pipe maTl", nullptr},
+});
+
+constexpr auto calc_items = std::to_array<MenuItem>({
+    {"Calculate", nullptr},
+});
+
+constexpr auto base_items = std::to_array<MenuItem>({
+    {"press tap Location", nullptr},
+    {"Base pressure", nullptr},
+    {"base Temperature", nullptr},
+    {"dP ref temperature", nullptr},
+    {"Atmopheric pressure", nullptr},
+});
+
+constexpr auto utility_items = std::to_array<MenuItem>({
+    {"Scr colors", nullptr},
+    {"Printer setup", nullptr},
+    {"Units", nullptr},
+    {"user Data", nullptr},
+    {"File path", nullptr},
+});
+
+constexpr auto help_items = std::to_array<MenuItem>({
+    {"Fluid data", nullptr},
+    {"Sizing data", nullptr},
+    {"Calc results", nullptr},
+    {"fActors", nullptr},
+    {"aBout", nullptr},  // the about box (a later addition)
+});
+
+}  // namespace
+
+void menu_file(MenuBar& bar) { run_pulldown(bar, file_items); }
+void menu_tag(MenuBar& bar) { run_pulldown(bar, tag_items); }
+void menu_fluid(MenuBar& bar) { run_pulldown(bar, fluid_items); }
+void menu_sizing(MenuBar& bar) { run_pulldown(bar, sizing_items); }
+void menu_factors(MenuBar& bar) { run_pulldown(bar, factors_items); }
+void menu_meter_pipe(MenuBar& bar) { run_pulldown(bar, meter_pipe_items); }
+void menu_calc(MenuBar& bar) { run_pulldown(bar, calc_items); }
+void menu_base(MenuBar& bar) { run_pulldown(bar, base_items); }
+void menu_utility(MenuBar& bar) { run_pulldown(bar, utility_items); }
+void menu_help(MenuBar& bar) { run_pulldown(bar, help_items); }
+
+// Indexed by the menu bar's `selected` member: the order of the bar text.
+const std::array<PulldownHandler, pulldown_count> pulldown_handlers = {
+    menu_file, menu_tag,        menu_fluid, menu_sizing,  menu_factors,
+    menu_meter_pipe, menu_calc, menu_base,  menu_utility, menu_help,
+};
