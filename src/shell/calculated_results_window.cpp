@@ -156,6 +156,8 @@ constexpr std::array<std::array<const ValueLine*, 2>, 5> result_rows = {{
 void draw_calculated_results_window() {
     CalcRecord& r = calc_record;
     const bool gas = r.flow_equation < 6;
+    // Beta first, so the permanent loss below and the beta line agree.
+    if (r.calc_type != calc_bore) r.beta = bore_over_pipe();
 
     for (int row : {5, 8, 23, 24}) clear_row(row);
     label(5, "Size Fact, SM");
@@ -185,7 +187,6 @@ void draw_calculated_results_window() {
     }
     correction_factors();
 
-    if (r.calc_type != calc_bore) r.beta = bore_over_pipe();
     for (int row : {16, 17, 18, 19, 20, 21, 22}) clear_row(row);
     meter_lines();
     factor(17, r.beta, "%0.5f", 66);

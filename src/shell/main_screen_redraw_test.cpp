@@ -164,7 +164,10 @@ TEST_F(RedrawTest, CorruptRecordDrawsInsideItsFields) {
     r.dp_max = 1.0;
     r.dp_norm = std::nan("");
     r.pipe_id = -1.0;
+    r.reynolds = 1e12;
     redraw();
+    // A result too wide for its field shows as asterisks.
+    EXPECT_EQ(row_text(6, 71, 79), "******** ");
     // Each text is cut at its field: the dividers beside them stay.
     EXPECT_EQ(row_text(3, 7, 19), std::string(12, 'T') + " ");
     EXPECT_EQ(row_text(3, 27, 53), std::string(26, 'S') + " ");
@@ -482,9 +485,13 @@ TEST_F(RedrawTest, BetaFromBoreAndPipeIdOnlyOnceThePipeIsKnown) {
     EXPECT_EQ(r.beta, 0.0);
     EXPECT_EQ(row_text(17, 66, 72), "0.00000");
     r.pipe_id = 2.067;
+    r.dp_max = 100.0;
     redraw();
     EXPECT_EQ(row_text(17, 66, 72), "0.50000");
     EXPECT_EQ(cell_attr(17, 66), verify);
+    // The permanent loss of the same redraw uses that beta:
+    // (1 - 0.24 b - 0.52 b^2 - 0.16 b^3) dPm at b = 0.5.
+    EXPECT_EQ(row_text(24, 64, 72), "    73.00");
     // The bore calculation keeps the solver's beta.
     r.calc_type = 0;
     r.beta = 0.61234;
