@@ -82,16 +82,6 @@ constexpr auto tag_items = std::to_array<MenuItem>({
     {"Enter tag data", enter_tag_data},
 });
 
-constexpr auto fluid_items = std::to_array<MenuItem>({
-    {"Input fluid properties", nullptr},
-    {"Calc fluid properties", nullptr},
-    {"clear all Data", nullptr},
-    {"Gas - volume flow", nullptr},
-    {"Vapor - mass flow", nullptr},
-    {"Liquid - volume flow", nullptr},
-    {"liQuid - mass flow", nullptr},
-});
-
 constexpr auto sizing_items = std::to_array<MenuItem>({
     {"Input sizing data", nullptr},
     {"Bore calc", bore_calc_command},
@@ -150,7 +140,7 @@ constexpr auto help_items = std::to_array<MenuItem>({
 
 void menu_file(MenuBar& bar) { run_pulldown(bar, file_items); }
 void menu_tag(MenuBar& bar) { run_pulldown(bar, tag_items); }
-void menu_fluid(MenuBar& bar) { run_pulldown(bar, fluid_items); }
+// menu_fluid: the fLuid pull-down of fluids/fluid_menu.cpp
 void menu_sizing(MenuBar& bar) { run_pulldown(bar, sizing_items); }
 void menu_factors(MenuBar& bar) { run_pulldown(bar, factors_items); }
 void menu_meter_pipe(MenuBar& bar) { run_pulldown(bar, meter_pipe_items); }

@@ -1,0 +1,85 @@
+// Texts and places of the meter selection's pick lists.  Each item's single
+// upper-case letter is its hot letter.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace meter_lists {
+
+// A pick list as shown: its title, left column and items (top row 10).
+struct PickList {
+    std::string_view title;
+    int left;
+    std::span<const std::string_view> items;
+};
+
+inline constexpr int top_row = 10;
+
+inline constexpr std::array<std::string_view, 6> meter_type_items = {
+    "Orifice", "Nozzle", "Venturi", "Universal venturi tube", "Lo-loss tube", "Enter discharge coefficient",
+};
+inline constexpr std::array<std::string_view, 4> critical_meter_type_items = {
+    "Asme long radius/iso cylin nozzle", "iso Toroidal nozzle", "Square-edged orifice plate",
+    "Enter discharge coefficient",
+};
+inline constexpr std::array<std::string_view, 7> orifice_style_items = {
+    "Concentric", "Segmental", "Eccentric", "Foxboro integral orifice", "Honed meter run", "Quadrant orifice",
+    "coNic orifice",
+};
+inline constexpr std::array<std::string_view, 2> critical_orifice_style_items = {
+    "Square-edged", "Thick square-edged",
+};
+inline constexpr std::array<std::string_view, 4> concentric_tap_items = {
+    "Flange taps", "Corner taps", "Radius - d & d/2 taps", "Pipe - 2-1/2d & 8d taps",
+};
+inline constexpr std::array<std::string_view, 3> three_standard_items = {
+    "Stolz-asme mfc-3m (1989)", "Reader/harris-api 2530/aga 3 (1992)", "Buckingham-api 2530/aga 3 (1985)",
+};
+inline constexpr std::array<std::string_view, 2> two_standard_items = {
+    "Stolz-asme mfc-3m (1989)", "Buckingham-api 2530/aga 3 (1985)   ",
+};
+inline constexpr std::array<std::string_view, 2> segmental_tap_items = {
+    "Flange taps", "Vena contracta taps",
+};
+inline constexpr std::array<std::string_view, 4> eccentric_tap_items = {
+    "Flange(180 deg) top taps", "fLange(90 deg) side taps", "Vena contracta(180 deg) top taps",
+    "vEna contracta(90 deg) side taps",
+};
+inline constexpr std::array<std::string_view, 4> ifoa_style_items = {
+    "Quadrant-edged - 1/2\" dia", "Square-edged - 1/2\" dia", "sqUare-edged - 1\" dia",
+    "squAre-edged - 1-1/2\" dia",
+};
+inline constexpr std::array<std::string_view, 2> plain_tap_items = {
+    "Flange taps", "Corner taps",
+};
+inline constexpr std::array<std::string_view, 4> nozzle_style_items = {
+    "Asme long radius", "asme Throat tap", "Isa nozzle", "Venturi nozzle(isa inlet)",
+};
+inline constexpr std::array<std::string_view, 3> venturi_style_items = {
+    "Machined inlet", "Rough-cast inlet", "rough-Welded sheet iron",
+};
+inline constexpr std::array<std::string_view, 2> venturi_exit_items = {
+    "Exit cone - 15 deg", "eXit cone - 7 deg",
+};
+
+inline constexpr PickList meter_type{"METER TYPE", 26, meter_type_items};
+inline constexpr PickList critical_meter_type{"METER TYPE", 23, critical_meter_type_items};
+inline constexpr PickList orifice_style{"ORIFICE STYLE", 28, orifice_style_items};
+inline constexpr PickList critical_orifice_style{"ORIFICE STYLE", 30, critical_orifice_style_items};
+inline constexpr PickList concentric_taps{"TAP STYLE", 28, concentric_tap_items};
+inline constexpr PickList three_standards{"DISCHARGE COEFFICIENT STANDARD", 22, three_standard_items};
+inline constexpr PickList two_standards{"DISCHARGE COEFFICIENT STANDARD", 22, two_standard_items};
+inline constexpr PickList segmental_taps{"TAP STYLE", 30, segmental_tap_items};
+inline constexpr PickList eccentric_taps{"TAP STYLE", 23, eccentric_tap_items};
+inline constexpr PickList ifoa_style{"IFOA STYLE", 27, ifoa_style_items};
+inline constexpr PickList plain_taps{"TAP STYLE", 34, plain_tap_items};
+inline constexpr PickList nozzle_style{"NOZZLE STYLE", 27, nozzle_style_items};
+inline constexpr PickList venturi_style{"VENTURI STYLE", 28, venturi_style_items};
+inline constexpr PickList venturi_exit{"VENTURI EXIT", 30, venturi_exit_items};
+
+// Nominal pipe size (in.) that each integral orifice style fixes.
+inline constexpr std::array<double, 4> ifoa_nominal_pipe = {0.5, 0.5, 1.0, 1.5};
+
+}  // namespace meter_lists
