@@ -2,6 +2,7 @@
 // conditions, tap location, dP reference refusal, atmospheric pressure.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "config/settings.h"
@@ -50,6 +51,10 @@ TEST_F(BaseCommandsTest, DoublingTheBasePressureHalvesGasVolumeFlowsAtBase) {
         EXPECT_DOUBLE_EQ(calc_record.flow_norm, c.flow_norm) << c.flow_equation;
         EXPECT_EQ(calc_record.calculated, 0);
         EXPECT_EQ(saved_flag, 0);
+        if (c.flow_max == 500.0) {  // the Sizing Data window shows the new flows
+            EXPECT_NE(row_text(16, 3, 27).find("500.0"), std::string::npos) << row_text(16, 3, 27);
+            EXPECT_NE(row_text(17, 3, 27).find("400.0"), std::string::npos) << row_text(17, 3, 27);
+        }
     }
     // 0 gives the old value back and marks nothing.
     SetUp();

@@ -83,7 +83,7 @@ constexpr auto tag_items = std::to_array<MenuItem>({
 });
 
 constexpr auto sizing_items = std::to_array<MenuItem>({
-    {"Input sizing data", nullptr},
+    {"Input sizing data", input_sizing_data_command},
     {"Bore calc", bore_calc_command},
     {"Flow calc", flow_calc_command},
     {"dP calc", dp_calc_command},
@@ -100,7 +100,7 @@ constexpr auto factors_items = std::to_array<MenuItem>({
 });
 
 constexpr auto meter_pipe_items = std::to_array<MenuItem>({
-    {"Meter type", nullptr},
+    {"Meter type", meter_type_command},
     {"meter mAtl", meter_material_command},
     {"Nom pipe dia", nominal_pipe_command},
     {"Schedule", schedule_command},

@@ -1,5 +1,5 @@
-// The Meter/pipe pull-down: materials, nominal size, schedule and inside
-// diameter of the pipe.
+// The Meter/pipe pull-down: the meter selection, the materials, and the
+// nominal size, schedule and inside diameter of the pipe.
 #include <array>
 #include <cctype>
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include "shell/command_support.h"
 #include "shell/commands.h"
 #include "sizing/materials.h"
+#include "sizing/meter_selection.h"
 #include "sizing/pipe_table.h"
 
 namespace {
@@ -63,6 +64,11 @@ bool edit_schedule() {
 void look_up_pipe() { lookup_pipe_id(calc_record.nominal_pipe_dia, calc_record.schedule); }
 
 }  // namespace
+
+void meter_type_command(MenuBar&) {
+    select_meter();
+    redraw();
+}
 
 void meter_material_command(MenuBar&) {
     choose_material("METER MAT'L", calc_record.meter_mat, calc_record.ds_element_mat);

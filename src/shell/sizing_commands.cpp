@@ -1,7 +1,8 @@
-// The calculation-type items of the Sizing pull-down.
+// The Sizing pull-down: the sizing data entry and the calculation types.
 #include "record/calc_record.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
+#include "sizing/sizing_entry.h"
 
 namespace {
 
@@ -12,6 +13,11 @@ void choose_calc_type(CalcType type) {
 }
 
 }  // namespace
+
+void input_sizing_data_command(MenuBar&) {
+    enter_sizing_data();
+    redraw();
+}
 
 void bore_calc_command(MenuBar&) { choose_calc_type(calc_bore); }
 void flow_calc_command(MenuBar&) { choose_calc_type(calc_flow); }

@@ -1,7 +1,10 @@
 // The calculation-type items of the Sizing pull-down.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/keys.h"
+#include "shell/main_screen_redraw.h"
 #include "shell/command_test_support.h"
 
 namespace {
@@ -26,6 +29,19 @@ TEST_F(SizingCommandsTest, EachItemSetsItsCalculationTypeAndMarksTheRecordChange
         EXPECT_EQ(saved_flag, 0);
         EXPECT_EQ(menu_bar.open, 0);
     }
+}
+
+TEST_F(SizingCommandsTest, BoreCalcAfterAResultShowsTheCalculationToDo) {
+    CalcRecord& r = calc_record;
+    r.calc_type = calc_flow;
+    r.calculated = 1;
+    redraw_main_screen();
+    ASSERT_EQ(row_text(16, 31, 48), "CALCULATE FOR FLOW");
+    ASSERT_EQ(row_text(25).find(" CALCULATE "), std::string::npos);
+
+    run({'s', 'b', key_esc});
+    EXPECT_EQ(row_text(16, 31, 48), "CALCULATE FOR BORE");
+    EXPECT_NE(row_text(25).find(" CALCULATE "), std::string::npos);
 }
 
 }  // namespace
