@@ -107,8 +107,9 @@ TEST(SettingsImage, AnyImageSurvivesDecodeAndEncodeByteForByte) {
     std::mt19937 rng(1946);
     for (int round = 0; round < 20; ++round) {
         Image in{};
-        for (auto& b : in) b = static_cast<uint8_t>(rng());
-        // Texts with bytes after their NUL, as a foreign program may leave them.
+        // Every third byte 0: each text slot holds a terminator, with bytes
+        // after it as a foreign program may leave them.
+        for (std::size_t i = 0; i < in.size(); ++i) in[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(rng());
         in[0] = 'a';
         in[1] = 0;
         Settings s;
@@ -124,9 +125,10 @@ TEST(SettingsImage, DecodeClearsTheTailsOfWiderMemorySlots) {
     Settings s;
     std::memset(s.unit_label[q_gas_vol_base][0], 'x', sizeof s.unit_label[0][0]);
     Image in{};
-    in.fill('y');  // a 7-byte label slot without a NUL
+    in.fill('y');  // a 7-byte label slot without a NUL: cut to 6 characters
     decode_settings(s, in.data());
-    EXPECT_EQ(text_of(s.unit_label[q_gas_vol_base][0]), "yyyyyyy");
+    EXPECT_EQ(text_of(s.unit_label[q_gas_vol_base][0]), "yyyyyy");
+    EXPECT_EQ(text_of(s.company_name), std::string(30, 'y'));
 }
 
 TEST(SettingsImage, LabelLengths) {

@@ -60,6 +60,12 @@ void decode_fields(void* obj, std::span<const FieldDesc> layout, const uint8_t* 
             break;
         }
         case FieldKind::text:
+            // Bytes after the terminator are kept as read.  A slot that holds
+            // no terminator at all is damaged: its last byte becomes the
+            // terminator, so no reader runs past the slot.
+            std::memcpy(dst, src, f.size);
+            if (f.size > 0 && std::memchr(dst, 0, f.size) == nullptr) dst[f.size - 1] = 0;
+            break;
         case FieldKind::bytes:
             std::memcpy(dst, src, f.size);
             break;

@@ -35,7 +35,8 @@ void store_f64(uint8_t* p, double v);
 
 // Writes the fields of obj into out (which holds at least the layout's size).
 void encode_fields(const void* obj, std::span<const FieldDesc> layout, uint8_t* out);
-// Reads the fields of obj from in.
+// Reads the fields of obj from in.  A text slot without a terminator gets
+// one in its last byte; every other byte is taken as stored.
 void decode_fields(void* obj, std::span<const FieldDesc> layout, const uint8_t* in);
 // The end of the last field: the stored size of a contiguous layout.
 constexpr std::size_t layout_size(std::span<const FieldDesc> layout) {

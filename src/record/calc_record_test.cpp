@@ -29,13 +29,24 @@ TEST(CalcRecordCodec, FieldOffsetsInStoredBlocks) {
 TEST(CalcRecordCodec, RoundTripKeepsEveryByte) {
     std::array<uint8_t, block_a_size> a{};
     std::array<uint8_t, block_b_size> b{};
-    for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<uint8_t>(i * 7 + 3);
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 13 + 1);
+    // Every third byte 0, so each text slot (3 bytes or more) holds a
+    // terminator and the bytes after it must survive.
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(i * 7 + 3);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(i * 13 + 1);
     CalcRecord rec{};
     decode_block_a(rec, a.data());
     decode_block_b(rec, b.data());
     EXPECT_EQ(encode_block_a(rec), a);
     EXPECT_EQ(encode_block_b(rec), b);
+}
+
+TEST(CalcRecordCodec, UnterminatedTextIsCutToItsSlot) {
+    std::array<uint8_t, block_a_size> a{};
+    std::memset(a.data() + 2, 'T', 13);  // tag slot full, no terminator
+    CalcRecord rec{};
+    decode_block_a(rec, a.data());
+    EXPECT_EQ(text_of(rec.tag), "TTTTTTTTTTTT");
+    EXPECT_EQ(rec.tag[12], 0);
 }
 
 TEST(CalcRecordResets, NewDefaultsAndFluidReset) {

@@ -14,6 +14,7 @@
 #include "screen/screen.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
+#include "shell/main_screen_redraw.h"
 #include "shell/program_title.h"
 #include "shell/today.h"
 #include "sizing/pipe_table.h"
@@ -68,6 +69,7 @@ void startup() {
     create_menu_bar();
     lookup_pipe_id(calc_record.nominal_pipe_dia, calc_record.schedule);  // the default pipe
     draw_main_frame();
+    redraw_main_screen();
 }
 
 void shutdown() {

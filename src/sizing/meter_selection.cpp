@@ -10,9 +10,9 @@
 #include "screen/screen.h"
 #include "sizing/meter_lists.h"
 #include "sizing/pipe_table.h"
+#include "shell/main_screen_redraw.h"
 
 // The main calculation screen, redrawn from the record.
-void redraw_main_screen();
 
 namespace {
 

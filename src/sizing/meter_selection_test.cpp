@@ -12,10 +12,6 @@
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
 
-// The main calculation screen comes with the shell; while this test program
-// is linked without it, the dialog's redraws draw nothing.
-__attribute__((weak)) void redraw_main_screen() {}
-
 namespace {
 
 constexpr int esc = key_esc;
@@ -204,7 +200,8 @@ TEST_F(MeterSelectionTest, CoefficientOfZeroKeepsTheOldOneAndTheRecordState) {
     EXPECT_EQ(saved_flag, 1);
     // The long description was dropped before the short one was asked for.
     EXPECT_EQ(text_of(calc_record.meter_desc), "FT");
-    EXPECT_EQ(text_of(calc_record.tap_desc), "WALL");
+    // The redraw that ends the selection names the taps of a critical drop "NONE".
+    EXPECT_EQ(text_of(calc_record.tap_desc), "NONE");
     EXPECT_EQ(row_text(18, 31, 53), "CALIBRATED C COEFF     ");
     EXPECT_EQ(cell_attr(18, 31), settings.attr_field);
 }
@@ -228,7 +225,8 @@ TEST_F(MeterSelectionTest, UserMeterFromTheMainList) {
     select({'E', esc, 'M', 'Y', ' ', 'M', 'E', 'T', 'E', 'R', key_enter, key_enter});
     EXPECT_EQ(calc_record.meter_type, 6);
     EXPECT_EQ(calc_record.disch_coef, 0.0);
-    EXPECT_EQ(text_of(calc_record.meter_type_name), "");
+    // The redraw copies the description into the short name of type 6.
+    EXPECT_EQ(text_of(calc_record.meter_type_name), "MY METER");
     EXPECT_EQ(text_of(calc_record.meter_desc), "MY METER");
     EXPECT_EQ(calc_record.calculated, 0);
 }

@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "record/calc_record.h"
+#include "shell/main_screen_redraw.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/solvers.h"
-
-// The main calculation screen, redrawn from the record.
-void redraw_main_screen();
 
 namespace {
 

@@ -2,7 +2,10 @@
 // edge radius and redraw.
 #pragma once
 
-// Runs the calculation chosen by calc_type for the current record.
+// Runs the calculation chosen by calc_type for the current record and
+// redraws the main calculation screen with the results.  When the input
+// check refuses the record, it returns without a redraw so the highlighted
+// values stay on the screen: the menu command must not redraw after it.
 void run_calculation();
 
 // 1 when the record holds everything the chosen calculation needs; otherwise

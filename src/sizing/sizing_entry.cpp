@@ -10,9 +10,9 @@
 #include "record/calc_record.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
+#include "shell/main_screen_redraw.h"
 
 // The main calculation screen, redrawn from the record.
-void redraw_main_screen();
 
 namespace {
 

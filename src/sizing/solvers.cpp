@@ -56,10 +56,10 @@ bool all_finite(std::initializer_list<double> values) {
 // Every value a solution leaves in the record must be a number.
 bool results_finite() {
     const CalcRecord& r = calc_record;
+    if (is_segmental_orifice() && !all_finite({r.hs, r.dc})) return false;
     return all_finite({r.fad, r.fapd, r.f_drain, r.f_water_vapor, r.f_sat_quality, r.f_manometer,
-                       r.size_factor, r.reynolds, r.exp_factor, r.disch_coef, r.beta, r.bore, r.hs,
-                       r.dc, r.flow_max, r.flow_norm, r.dp_max, r.dp_norm, r.k0_or_quad_r,
-                       r.k_flow, r.ep_or_ftp});
+                       r.size_factor, r.reynolds, r.exp_factor, r.disch_coef, r.beta, r.bore,
+                       r.flow_max, r.flow_norm, r.dp_max, r.dp_norm});
 }
 
 void stamp_calculation() {

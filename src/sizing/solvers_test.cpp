@@ -306,6 +306,17 @@ TEST_F(Solvers, OversizedFlowFailsAtOnceWithError1) {
     EXPECT_STREQ(r.calc_date, "Jan  1, 2020");
 }
 
+TEST_F(Solvers, CoefficientRoutineErrorFailsTheBoreSizing) {
+    // A honed meter run exists only from 1/2 to 1-1/2 inch: its coefficient
+    // routine refuses the 4-inch line and the sizing fails after it.
+    natural_gas_orifice();
+    calc_record.meter_style = 5;
+    EXPECT_EQ(size_bore(1), 0);
+    ASSERT_EQ(errors_raised(), 2);
+    EXPECT_EQ(message_log()[message_log().size() - 2].number, 2);
+    EXPECT_EQ(message_log().back().number, 1);
+}
+
 TEST_F(Solvers, ShowZeroFailsSilently) {
     natural_gas_orifice();
     calc_record.pipe_id = 1.0;

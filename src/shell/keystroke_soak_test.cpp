@@ -1,0 +1,92 @@
+// Keystroke soak: seeded random keys through the whole program on the
+// headless backend (run under AddressSanitizer and UBSan by the test script).
+// The program must neither crash nor hang: every key is read through the
+// backend, so a loop that stops reading keys would run until the test's own
+// timeout, and a loop that reads them ends when the queue runs dry.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/keys.h"
+#include "record/calc_record.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "testing/headless_fixture.h"
+
+namespace {
+
+// Keys a user may press anywhere: letters (hot letters), digits and number
+// characters, the editing and moving keys, function keys, Alt and Ctrl keys.
+int random_key(std::mt19937& rng) {
+    static constexpr int kSpecial[] = {key_enter, key_enter, key_esc,  key_esc,   key_tab,  key_shift_tab,
+                                       key_backspace, key_up,  key_down, key_left,  key_right, key_home,
+                                       key_end,  key_pgup,  key_pgdn, key_ins,   key_del,  key_f1,
+                                       key_f10,  alt_key('f'), ctrl_key('C'), ctrl_key('Z')};
+    static constexpr char kText[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-eE ";
+    std::uniform_int_distribution<int> pick(0, 99);
+    int p = pick(rng);
+    if (p < 45) return static_cast<unsigned char>(kText[static_cast<std::size_t>(rng() % (sizeof kText - 1))]);
+    if (p < 95) return kSpecial[rng() % std::size(kSpecial)];
+    return static_cast<int>(rng() % 256) + 1;  // any byte, CP437 upper half included
+}
+
+class KeystrokeSoak : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        // Files the commands write (the configuration) go to a scratch
+        // directory; a shell-out starts a program that ends at once.
+        char pattern[] = "/tmp/quorvel-soak-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        const char* shell = std::getenv("SHELL");
+        if (shell != nullptr) old_shell_ = shell;
+        setenv("SHELL", "/bin/true", 1);
+    }
+    void TearDown() override {
+        if (old_shell_.empty())
+            unsetenv("SHELL");
+        else
+            setenv("SHELL", old_shell_.c_str(), 1);
+        EXPECT_EQ(chdir(old_), 0);
+        std::filesystem::remove_all(dir_);
+        HeadlessTest::TearDown();
+    }
+    std::string dir_;
+    std::string old_shell_;
+    char old_[4096] = {};
+};
+
+TEST_F(KeystrokeSoak, RandomKeysNeitherCrashNorHang) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 rng(seed);
+        keys.clear_keys();
+        keys.push_key(key_esc);  // past the title screen
+        startup();
+        constexpr int kKeys = 5000;
+        for (int i = 0; i < kKeys; ++i) keys.push_key(random_key(rng));
+        try {
+            for (;;) {
+                if (running == 0) running = 1;  // an exit confirmed by chance: keep going
+                main_loop_step(menu_bar);
+            }
+        } catch (const HeadlessKeysExhausted&) {
+        }
+        EXPECT_EQ(keys.keys_left(), 0u) << "seed " << seed;
+        // The record holds no value that is not a number after all that.
+        const CalcRecord& r = calc_record;
+        for (double v : {r.flow_max, r.flow_norm, r.dp_max, r.dp_norm, r.pipe_id, r.bore, r.beta,
+                         r.disch_coef, r.exp_factor, r.reynolds})
+            EXPECT_TRUE(std::isfinite(v)) << "seed " << seed;
+    }
+}
+
+}  // namespace
