@@ -169,4 +169,19 @@ TEST_F(FluidMenuTest, EveryItemEndsWithTheMeterCheckEscInThePulldownDoesNot) {
     EXPECT_EQ(message_log()[0].number, 10);
 }
 
+TEST_F(FluidMenuTest, CalcFluidPropertiesTurnsTheFiveCorrectionsOff) {
+    CalcRecord& r = calc_record;
+    r.use_manometer = r.use_drain_vent = r.use_water_vapor = r.use_sat_liquid = r.use_quality = 1;
+    r.fluid_tap = 1;
+    keys.push_key(key_esc);  // the fluid data menu left at once
+    calc_fluid_properties();
+    EXPECT_EQ(r.use_manometer, 0);
+    EXPECT_EQ(r.use_drain_vent, 0);
+    EXPECT_EQ(r.use_water_vapor, 0);
+    EXPECT_EQ(r.use_sat_liquid, 0);
+    EXPECT_EQ(r.use_quality, 0);
+    EXPECT_EQ(r.fluid_tap, 1);
+    EXPECT_EQ(keys.keys_left(), 0u);
+}
+
 }  // namespace

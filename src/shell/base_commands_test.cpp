@@ -2,6 +2,7 @@
 // conditions, tap location, dP reference refusal, atmospheric pressure.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -116,6 +117,33 @@ TEST_F(BaseCommandsTest, AtmosphericPressureIsStoredWithoutMarkingTheRecord) {
     EXPECT_EQ(saved_flag, 1);
     enter('a', "0");  // 0 keeps the old value
     EXPECT_EQ(calc_record.atm_pressure, 12.5);
+}
+
+// 20 deg C entered as the dP reference is choice A (68 deg F), so choosing
+// an ASME/ISO orifice (whose check compares the reference temperature with
+// 527.67 deg R exactly) raises no reference-temperature warning.
+TEST_F(BaseCommandsTest, DpReferenceOf20CelsiusIsTheStandardsOwn) {
+    // Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz.
+    const std::initializer_list<int> choose_stolz_orifice = {'m', 'm', 'o', 'c', 'f', 's', pause_key, key_esc};
+    const auto has_warning_16 = [] {
+        for (const RaisedMessage& m : message_log())
+            if (m.family == MessageFamily::warning && m.number == 16) return true;
+        return false;
+    };
+    settings.temp_metric[current_unit_system()] = 1;
+    calc_record.dp_ref_temp = 1.8 * 20.0 + 32.0 + 459.67;  // the unrounded conversion
+    run(choose_stolz_orifice);
+    ASSERT_TRUE(has_warning_16());
+
+    SetUp();
+    settings.temp_metric[current_unit_system()] = 1;
+    calc_record.dp_ref_temp = 519.67;
+    run({'b', 'p', 'd', '2', '0', key_enter, key_esc});
+    EXPECT_EQ(calc_record.dp_ref_temp, 527.67);
+    EXPECT_EQ(calc_record.calculated, 0);
+    run(choose_stolz_orifice);
+    EXPECT_EQ(calc_record.standard, 1);
+    EXPECT_FALSE(has_warning_16());
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ wait_gone "ERROR #3" 30
 
 field=$(value_colour 5 "Meter Type")
 [ -n "$field" ] || e2e_fail "no colour found for the meter type value"
-for spec in "7:Mw" "8:Zb" "9:Zf1" "10:Pf1" "11:Tf1" "12:U" "13:k, Cp/Cv"; do
-    n=${spec%%:*}
-    label=${spec#*:}
+for entry in "7:Mw" "8:Zb" "9:Zf1" "10:Pf1" "11:Tf1" "12:U" "13:k, Cp/Cv"; do
+    n=${entry%%:*}
+    label=${entry#*:}
     colour=$(value_colour "$n" "$label")
     [ -n "$colour" ] || e2e_fail "no colour found for $label"
     [ "$colour" != "$field" ] || e2e_fail "$label is not highlighted"
