@@ -4,6 +4,7 @@
 
 #include "config/settings.h"
 #include "fluids/flow_equations.h"
+#include "fluids/fluid_data_menu.h"
 #include "fluids/fluid_entry.h"
 #include "record/calc_record.h"
 #include "screen/menus.h"
@@ -15,6 +16,7 @@
 namespace {
 
 void input_fluid_properties_item(MenuBar&) { fluid_data_input(); }
+void calc_fluid_properties_item(MenuBar&) { calc_fluid_properties(); }
 void clear_all_data_item(MenuBar&) { clear_all_fluid_data(); }
 void gas_volume_flow_item(MenuBar&) { choose_flow_equation(gas_volume_item); }
 void vapor_mass_flow_item(MenuBar&) { choose_flow_equation(vapor_mass_item); }
@@ -23,7 +25,7 @@ void liquid_mass_flow_item(MenuBar&) { choose_flow_equation(liquid_mass_item); }
 
 constexpr auto fluid_items = std::to_array<MenuItem>({
     {"Input fluid properties", input_fluid_properties_item},
-    {"Calc fluid properties", nullptr},  // the fluid data menu: not built yet
+    {"Calc fluid properties", calc_fluid_properties_item},
     {"clear all Data", clear_all_data_item},
     {"Gas - volume flow", gas_volume_flow_item},
     {"Vapor - mass flow", vapor_mass_flow_item},
@@ -51,6 +53,17 @@ void clear_all_fluid_data() {
     calc_since_print = 0;
     r.calculated = 0;
     saved_flag = 0;
+}
+
+void calc_fluid_properties() {
+    fluid_data_menu();
+    // The corrections were chosen for the fluid data that were there before.
+    CalcRecord& r = calc_record;
+    r.use_manometer = 0;
+    r.use_drain_vent = 0;
+    r.use_water_vapor = 0;
+    r.use_sat_liquid = 0;
+    r.use_quality = 0;
 }
 
 void menu_fluid(MenuBar& bar) {

@@ -7,3 +7,7 @@
 // data-sheet resets, and the print counters and calculated go to 0.
 void clear_all_fluid_data();
 
+
+// "Calc fluid properties": the fluid data menu, then the five correction
+// switches off.
+void calc_fluid_properties();

@@ -6,6 +6,7 @@
 
 #include "fluids/flow_equations.h"
 #include "fluids/fluid_menu.h"
+#include "messages/messages.h"
 #include "platform/keys.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
@@ -150,6 +151,37 @@ TEST_F(FluidMenuTest, ThePulldownRunsTheChosenItem) {
     menu_fluid(menu_bar);
     EXPECT_EQ(text_of(calc_record.fluid_name), "WATER");
     EXPECT_DOUBLE_EQ(calc_record.k_or_fp, 1.0);
+}
+
+TEST_F(FluidMenuTest, EveryItemEndsWithTheMeterCheckEscInThePulldownDoesNot) {
+    create_menu_bar();
+    menu_bar.selected = 2;
+    calc_record.meter_type = meter_crit_nozzle_7;  // a critical-drop meter in a bore calculation
+    keys.push_keys({key_esc});
+    menu_fluid(menu_bar);
+    EXPECT_TRUE(message_log().empty());
+
+    keys.push_keys({'V', 'P', HeadlessBackend::pause});
+    menu_fluid(menu_bar);
+    EXPECT_EQ(calc_record.flow_equation, eq_vapor_mass_pvt);
+    ASSERT_EQ(message_log().size(), 1u);
+    EXPECT_EQ(message_log()[0].family, MessageFamily::warning);
+    EXPECT_EQ(message_log()[0].number, 10);
+}
+
+TEST_F(FluidMenuTest, CalcFluidPropertiesTurnsTheFiveCorrectionsOff) {
+    CalcRecord& r = calc_record;
+    r.use_manometer = r.use_drain_vent = r.use_water_vapor = r.use_sat_liquid = r.use_quality = 1;
+    r.fluid_tap = 1;
+    keys.push_key(key_esc);  // the fluid data menu left at once
+    calc_fluid_properties();
+    EXPECT_EQ(r.use_manometer, 0);
+    EXPECT_EQ(r.use_drain_vent, 0);
+    EXPECT_EQ(r.use_water_vapor, 0);
+    EXPECT_EQ(r.use_sat_liquid, 0);
+    EXPECT_EQ(r.use_quality, 0);
+    EXPECT_EQ(r.fluid_tap, 1);
+    EXPECT_EQ(keys.keys_left(), 0u);
 }
 
 }  // namespace

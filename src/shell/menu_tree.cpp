@@ -4,6 +4,7 @@
 // nothing yet.
 #include <array>
 
+#include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_loop.h"
 #include "shell/menu_dispatch.h"
@@ -73,66 +74,66 @@ constexpr auto file_items = std::to_array<MenuItem>({
     {"Datasheet menu", open_datasheet_menu},
     {"pRint menu", open_print_menu},
     {"Import/export menu", open_import_export_menu},
-    {"Shell to dos", nullptr},  // the command interpreter (a later addition)
+    {"Shell to dos", shell_to_dos},
     {"eXit to dos", confirm_exit},
 });
 
 constexpr auto tag_items = std::to_array<MenuItem>({
-    {"Enter tag data", nullptr},
+    {"Enter tag data", enter_tag_data},
 });
 
 constexpr auto sizing_items = std::to_array<MenuItem>({
-    {"Input sizing data", nullptr},
-    {"Bore calc", nullptr},
-    {"Flow calc", nullptr},
-    {"dP calc", nullptr},
-    {"Crit drop bore calc", nullptr},
-    {"crit Drop flow calc", nullptr},
+    {"Input sizing data", input_sizing_data_command},
+    {"Bore calc", bore_calc_command},
+    {"Flow calc", flow_calc_command},
+    {"dP calc", dp_calc_command},
+    {"Crit drop bore calc", crit_bore_calc_command},
+    {"crit Drop flow calc", crit_flow_calc_command},
 });
 
 constexpr auto factors_items = std::to_array<MenuItem>({
-    {"Manometer", nullptr},
-    {"Drain/vent hole", nullptr},
-    {"Water vapor corr", nullptr},
-    {"Sat liquid", nullptr},
-    {"Quality", nullptr},
+    {"Manometer", manometer_command},
+    {"Drain/vent hole", drain_vent_command},
+    {"Water vapor corr", water_vapor_command},
+    {"Sat liquid", sat_liquid_command},
+    {"Quality", quality_command},
 });
 
 constexpr auto meter_pipe_items = std::to_array<MenuItem>({
-    {"Meter type", nullptr},
-    {"meter mAtl", nullptr},
-    {"Nom pipe dia", nullptr},
-    {"Schedule", nullptr},
-    {"Pipe i.d.", nullptr},
-    {"pipe maTl", nullptr},
+    {"Meter type", meter_type_command},
+    {"meter mAtl", meter_material_command},
+    {"Nom pipe dia", nominal_pipe_command},
+    {"Schedule", schedule_command},
+    {"Pipe i.d.", pipe_id_command},
+    {"pipe maTl", pipe_material_command},
 });
 
 constexpr auto calc_items = std::to_array<MenuItem>({
-    {"Calculate", nullptr},
+    {"Calculate", calculate_command},
 });
 
 constexpr auto base_items = std::to_array<MenuItem>({
-    {"press tap Location", nullptr},
-    {"Base pressure", nullptr},
-    {"base Temperature", nullptr},
-    {"dP ref temperature", nullptr},
-    {"Atmopheric pressure", nullptr},
+    {"press tap Location", tap_location_command},
+    {"Base pressure", base_pressure_command},
+    {"base Temperature", base_temperature_command},
+    {"dP ref temperature", dp_ref_temperature_command},
+    {"Atmopheric pressure", atm_pressure_command},
 });
 
 constexpr auto utility_items = std::to_array<MenuItem>({
     {"Scr colors", nullptr},
     {"Printer setup", nullptr},
-    {"Units", nullptr},
+    {"Units", units_command},
     {"user Data", nullptr},
     {"File path", nullptr},
 });
 
 constexpr auto help_items = std::to_array<MenuItem>({
-    {"Fluid data", nullptr},
-    {"Sizing data", nullptr},
-    {"Calc results", nullptr},
-    {"fActors", nullptr},
-    {"aBout", nullptr},  // the about box (a later addition)
+    {"Fluid data", help_fluid_command},
+    {"Sizing data", help_sizing_command},
+    {"Calc results", help_results_command},
+    {"fActors", help_factors_command},
+    {"aBout", about_command},
 });
 
 }  // namespace

@@ -1,0 +1,20 @@
+// The saturated steam, superheated steam and compressed water screens of the
+// fluid data menu: each asks for a pressure and a temperature in the shown
+// units, fills the fluid fields of the record from the IFC-67 steam library
+// and sets the flow equation.
+#pragma once
+
+#include "fluids/steam_context.h"
+
+// "SATURATED STEAM MENU": saturated steam at a pressure or at a temperature.
+void saturated_steam_screen(SteamContext& ctx);
+// "SUPERHEATED STEAM": steam at a pressure and temperature; ERROR #18 when the
+// point lies on the liquid side of the saturation line.
+void superheated_steam_screen(SteamContext& ctx);
+// "COMPRESSED WATER": water at a pressure and temperature, then the choice of
+// the liquid flow equation; ERROR #19 when the point is not liquid.
+void compressed_water_screen(SteamContext& ctx);
+
+// Shows a library range error (the words of steam_error_lines) in an alert
+// window.  The calculation that met it is abandoned by the caller.
+void show_steam_error(const SteamError& error);

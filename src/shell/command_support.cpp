@@ -1,0 +1,28 @@
+#include "shell/command_support.h"
+
+#include "config/settings.h"
+#include "config/units.h"
+#include "record/calc_record.h"
+#include "screen/keyboard.h"
+#include "screen/screen.h"
+#include "shell/main_screen_redraw.h"
+
+void mark_record_changed() {
+    calc_record.calculated = 0;
+    saved_flag = 0;
+}
+
+void redraw() { redraw_main_screen(); }
+
+int edit_field_attr() { return reverse_attr(settings.attr_field); }
+
+double edit_positive_quantity(int row, int col, int q, double value, const char* format, double maximum,
+                              double minimum) {
+    int key = 0;
+    const double start = to_display(q, value);
+    const double shown = edit_number(row, col, edit_field_attr(), key, start, format, maximum, minimum);
+    // Esc or an unchanged entry keeps the internal value exactly (no round trip
+    // through the unit factor).
+    if (!(shown > 0.0) || shown == start) return value;
+    return from_display(q, shown);
+}

@@ -1,0 +1,111 @@
+#include "shell/shell_out.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "messages/messages.h"
+#include "platform/platform.h"
+#include "screen/screen.h"
+#include "shell/commands.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::string_view program_file_name = "quorvel";
+// The prompt of the command interpreter: its words, then "$_$p$g" (line
+// break, current directory, ">").
+constexpr std::string_view prompt_words = "Enter \"EXIT\" to return to ";
+// A Unix shell's command to leave is lower case.
+constexpr std::string_view ps1_words = "Enter \"exit\" to return to ";
+
+std::string_view base_name(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool replaced_variable(std::string_view entry) {
+    return entry.starts_with("PROMPT=") || entry.starts_with("PS1=");
+}
+
+// The current directory, or empty when it cannot be read.
+std::string current_directory() {
+    std::string dir(4096, '\0');
+    if (getcwd(dir.data(), dir.size()) == nullptr) return {};
+    dir.resize(dir.find('\0'));
+    return dir;
+}
+
+constexpr int exec_failed = 127;  // the exit status of a child whose exec failed
+
+// Runs the shell and waits for it.  0, or the errno of why it could not be
+// started (a shell that cannot be executed counts as not found).
+int run_shell(const ShellLaunch& launch) {
+    std::vector<char*> argv;
+    for (const std::string& a : launch.argv) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : launch.env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid < 0) return errno;
+    if (pid == 0) {
+        environ = envp.data();
+        execvp(argv[0], argv.data());
+        _exit(exec_failed);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return 0;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == exec_failed ? ENOENT : 0;
+}
+
+}  // namespace
+
+std::string return_prompt_ps1(std::string_view shell_path) {
+    std::string ps1(ps1_words);
+    ps1 += program_file_name;
+    ps1 += '\n';
+    // zsh expands % sequences in its prompt (but not parameters, by default);
+    // POSIX shells, bash and ksh expand parameters.
+    ps1 += base_name(shell_path) == "zsh" ? "%/>" : "$PWD>";
+    return ps1;
+}
+
+ShellLaunch shell_launch(const char* shell_variable, const char* const* environment) {
+    ShellLaunch launch;
+    const std::string shell = shell_variable != nullptr && *shell_variable != '\0' ? shell_variable : "/bin/sh";
+    launch.argv.push_back(shell);
+    for (const char* const* e = environment; e != nullptr && *e != nullptr; ++e) {
+        if (!replaced_variable(*e)) launch.env.emplace_back(*e);
+    }
+    launch.env.push_back("PROMPT=" + std::string(prompt_words) + std::string(program_file_name) + "$_$p$g");
+    launch.env.push_back("PS1=" + return_prompt_ps1(shell));
+    return launch;
+}
+
+void shell_to_dos(MenuBar&) {
+    const VideoMemory saved = video;
+    set_csr_size(11, 12);
+    put_csr(1, 1);
+    const std::string directory = current_directory();
+    const ShellLaunch launch = shell_launch(getenv("SHELL"), environ);
+
+    backend().suspend();
+    const int failure = run_shell(launch);
+    if (!directory.empty() && chdir(directory.c_str()) != 0) {
+        // The directory went away meanwhile: stay where the shell left us.
+    }
+    backend().resume();
+
+    video = saved;
+    set_csr_size(63, 0);
+    present_screen();
+    if (failure != 0) show_dos_error(failure);
+}

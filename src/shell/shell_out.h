@@ -1,0 +1,22 @@
+// "Shell to dos": the user's command shell run in the foreground, with a
+// prompt that says how to come back.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the shell is started with.
+struct ShellLaunch {
+    std::vector<std::string> argv;  // argv[0] is the program searched on PATH
+    std::vector<std::string> env;   // "NAME=value" entries, the whole environment
+};
+
+// The shell of $SHELL (shell_variable; empty or null: /bin/sh) with the
+// environment `environment` (a null-terminated array, may be null) in which
+// PROMPT and PS1 are replaced by the return prompt.
+ShellLaunch shell_launch(const char* shell_variable, const char* const* environment);
+
+// The PS1 of the return prompt in the syntax of the shell named by its path:
+// the words, a line break, the current directory and ">".
+std::string return_prompt_ps1(std::string_view shell_path);
