@@ -162,11 +162,12 @@ void draw_calculated_results_window() {
     for (int row : {5, 8, 23, 24}) clear_row(row);
     label(5, "Size Fact, SM");
     factor(5, r.size_factor);
-    if (!is_critical_calc(r.calc_type))
+    // A calculation type outside 0..4 (a damaged file) draws none of these.
+    if (r.calc_type >= calc_bore && r.calc_type <= calc_dp)
         conventional_lines();
-    else if (gas)
+    else if (is_critical_calc(r.calc_type) && gas)
         critical_gas_lines();
-    else
+    else if (is_critical_calc(r.calc_type))
         label(6, "Pipe Rd");  // a liquid's critical drop uses the pipe Reynolds number
 
     factor(6, r.reynolds, "%8.0f");

@@ -188,6 +188,12 @@ TEST_F(RedrawTest, CorruptRecordDrawsInsideItsFields) {
     EXPECT_EQ(row_text(7, 31, 53), blank(23));
     EXPECT_EQ(row_text(20, 44, 53), blank(10));
     EXPECT_EQ(row_text(18, 56, 79), blank(24));
+    // No Reynolds or expansion label, operating point or permanent loss for
+    // a calculation type that none of them belongs to.
+    EXPECT_EQ(row_text(6, 56, 70), blank(15));
+    EXPECT_EQ(row_text(8, 56, 70), blank(15));
+    EXPECT_EQ(row_text(23, 56, 79), blank(24));
+    EXPECT_EQ(row_text(24, 56, 79), blank(24));
     EXPECT_EQ(r.beta, 0.0);
     EXPECT_EQ(r.beta_calc_pct, 0.0);
 }
