@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# A natural gas orifice sized through the menus: GAS VOL-PVT-BASE with the
+# fluid data typed by hand, a 6-inch schedule 40 concentric flange-tap
+# orifice (Stolz, ASME MFC-3M), 1,000,000 / 800,000 scfh at 100 in. wc, then
+# Calc.  The results shown must match a hand calculation of the same tag:
+#
+#   Pf = 500 psig + 14.696 = 514.696 psia, Tf = Tb = 519.67 R, Pb = 14.69595
+#   psia, G = 17.4 / 28.9625; dPn = (0.8)^2 x 100 = 64 in. wc; Fa = 1 +
+#   7.1e-6 x (519.67 - 527.67) (300 series stainless below 70 deg F), FaD =
+#   1 + 6.7e-6 x (519.67 - 527.67) (carbon steel); sizing factor of the gas
+#   volume meter equation Sm = qn Pb sqrt(G Tf Zf) / (218.4834 (D FaD)^2
+#   sqrt(dPn Pf) Tb Zb) = 0.267678; pipe Reynolds number 3479822; then the
+#   fixed point of beta = (1 + (Y C / Sm)^2)^(-1/4) with the Stolz flange-tap
+#   coefficient C and the orifice expansion factor Y1 = 1 - (0.41 + 0.35
+#   b^4) dPn / (27.73 Pf k), brought back to 68 deg F by FaD / Fa:
+#   C = 0.604874, Y1 = 0.998388, beta = 0.63658, bore = 3.8608 in.,
+#   permanent loss (1 - 0.24 b - 0.52 b^2 - 0.16 b^3) x 100 = 59.53 in. wc.
+#
+# Arguments: the quorvel binary, the source directory.
+set -u
+. "$2/tests/e2e/lib.sh"
+e2e_init "$@"
+
+row() { screen_text | sed -n "${1}p"; }
+expect() { row "$1" | grep -qF -- "$2" || e2e_fail "row $1 lacks '$2'"; }
+# wait_row_lacks ROW TEXT [TIMEOUT]: until row ROW no longer holds TEXT.
+wait_row_lacks() {
+    local end=$((SECONDS + ${3:-$E2E_TIMEOUT}))
+    while row "$1" | grep -qF -- "$2"; do
+        [ $SECONDS -lt $end ] || e2e_fail "row $1 still holds '$2'"
+        sleep 0.1
+    done
+}
+# type_fields VALUE...: each value typed into the current field, then Enter.
+type_fields() {
+    local value
+    for value in "$@"; do
+        send_text "$value"
+        send Enter
+    done
+}
+
+e2e_start "$E2E_TMP"
+wait_for "Flow Meter Sizing"
+send Space
+wait_for " CALCULATE "
+
+# fLuid, Gas - volume flow, Pvt equation, flow @ Base conditions.
+send l
+wait_for "Gas - volume flow"
+send g
+wait_for "GAS VOLUME FLOW"
+send p
+wait_for "GAS VOLUME/PVT"
+send b
+wait_gone "GAS VOLUME/PVT"
+wait_for "Input fluid properties"
+
+# Input fluid properties: name, Mw, Zb, Zf, Pf, Tf, U, k.
+send i
+wait_for "<Press F1 for help>"
+type_fields "NATURAL GAS" 17.4 0.998 0.95 500 60 0.011 1.3
+wait_gone "<Press F1 for help>"
+wait_for "Input fluid properties"
+send Escape
+wait_gone "Input fluid properties"
+expect 5 "State GAS VOL-PVT-BASE"
+expect 6 "Fluid NATURAL GAS"
+expect 7 "Mw       17.4000"
+expect 8 "Zb       0.99800"
+expect 9 "Zf1      0.95000"
+expect 10 "Pf1      500.000 psig"
+expect 11 "Tf1         60.0 deg F"
+expect 12 "U        0.01100 cPoise"
+expect 13 "k, Cp/Cv  1.3000"
+
+# Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz.
+send m
+wait_for "Nom pipe dia"
+send m
+wait_for "METER TYPE"
+send o
+wait_for "ORIFICE STYLE"
+send c
+wait_for "TAP STYLE"
+send f
+wait_for "DISCHARGE COEFFICIENT STANDARD"
+send s
+wait_gone "DISCHARGE COEFFICIENT STANDARD"
+# The pull-down is back: Nom pipe dia 6, Schedule 40.
+wait_for "Nom pipe dia"
+send n
+send_text 6
+send Enter
+wait_for "Nom Pipe Dia    6.0 in."
+wait_for "Nom pipe dia"
+send s
+send_text 40
+send Enter
+wait_for "Pipe I.D.     6.065 in."
+send Escape
+wait_gone "Nom pipe dia"
+expect 5 "Meter Type ORIFICE PLATE"
+expect 7 " CONCENTRIC "
+expect 9 " FLANGE TAPS "
+expect 12 "Schedule    40"
+expect 18 " ASME/ISO "
+
+# Sizing, Input sizing data: Qm, Qn, dPm of the bore calculation.
+send s
+wait_for "Input sizing data"
+send i
+wait_for "<Press F1 for help>"
+type_fields 1000000 800000 100
+wait_for "dPm       100.0000 in. WC"
+expect 16 "Qm       1000000.0 scfh"
+expect 17 "Qn        800000.0 scfh"
+expect 16 "CALCULATE FOR BORE"
+wait_for "Bore calc"
+send Escape
+wait_gone "Bore calc"
+expect 25 " CALCULATE "
+
+# Calc: the indicator on row 25 goes, the pull-down opens again.
+send c
+wait_for "│ Calculate │"
+send c
+wait_row_lacks 25 "CALCULATE" 60
+wait_for "│ Calculate │"
+send Escape
+wait_gone "│ Calculate │"
+
+expect 5 "Size Fact, SM  0.267678"
+expect 6 "Pipe Rd         3479822"
+expect 7 "Disch Coef, C  0.604874"
+expect 8 "Expan Fact, Y1 0.998388"
+expect 9 "Bore Exp, Fad  0.999943"
+expect 10 "Pipe Exp, FaD  0.999946"
+expect 17 "Beta, ß   0.63658"
+expect 18 "Bore       3.8608 in."
+expect 19 "dPn       64.0000 in. WC"
+expect 23 "ß calc @    80.00 % Max"
+expect 24 "dP Loss     59.53 in. WC"
+assert_running
+
+send f
+wait_for "eXit to dos"
+send x
+wait_for "EXIT TO DOS?"
+send y
+wait_for_exit
+[ "$E2E_STATUS" = "0" ] || e2e_fail "exit status $E2E_STATUS"
+echo "PASS"
