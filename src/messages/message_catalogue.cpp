@@ -279,7 +279,7 @@ constexpr MessageLine lines[] = {
 };
 
 // WARNING #9: a square-edged plate for the gas and vapour equations, else the
-// thick plate with a discharge coefficient of 0.6.
+// thin square-edged liquid plate (type 11) with a discharge coefficient of 0.6.
 void set_critical_meter() {
     if (calc_record.flow_equation < 6) {
         calc_record.meter_type = 9;

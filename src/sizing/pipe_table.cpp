@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/settings.h"
+#include "config/units.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
@@ -79,8 +80,7 @@ namespace {
 // The WARNING! dialog for a pair that is not in the table: the inside
 // diameter in the pipe dimension unit; it cannot be left with 0.
 void ask_pipe_id(double old_id) {
-    const int sys = settings.unit_system;
-    const double factor = settings.unit_factor[q_pipe][sys];
+    const double factor = to_display(q_pipe, 1.0);
     const int alert = settings.attr_alert;
     tone(10, 250);
     Window w;
@@ -91,7 +91,7 @@ void ask_pipe_id(double old_id) {
     print_at(14, 19, alert, "is not standard.  Please enter the pipe I.D.");
     print_at(15, 19, alert, "below.");
     print_at(17, 19, alert, "ENTER PIPE I.D. ->");
-    print_at(17, 54, alert, "%s", settings.unit_label[q_pipe][sys]);
+    print_at(17, 54, alert, "%s", unit_label(q_pipe).c_str());
     const int edit_attr = reverse_attr(settings.attr_screen);
     bool entered = false;
     while (calc_record.pipe_id == 0.0 || !entered) {
