@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "record/calc_record.h"
 #include "sizing/discharge_coefficients.h"
@@ -186,6 +187,72 @@ TEST_F(IndependentCheck, ThermalExpansionFactorsAt100F) {
     expect_rel(material_expansion_factor(2, 559.67), 1.0002924738592, 1e-14, "300 series SS");
     expect_rel(material_expansion_factor(1, 559.67), 1.0001960966656, 1e-14, "carbon steel");
     expect_rel(material_expansion_factor(4, 559.67), 1.00018581504013, 1e-14, "5% chrome moly");
+}
+
+// ---- the meter equation of the twelve flow equations ----
+
+struct EquationCase {
+    int16_t flow_equation;
+    double base_prop, flow_prop;
+    double sm, reynolds;
+};
+
+// q = 1000 in the unit of the equation, dP = 50 in. wc, X = 0.9998, Pb 14.73,
+// Tb 519.67, Pf 214.7, Tf 559.67, Fp 0.99, Mw 20, pipe 4.026 in. with
+// FaD 1.0003, 0.5 cP: Sm = N / (K (D FaD)^2 sqrt(Q) T), Re = A / (B FaD D).
+constexpr std::array<EquationCase, 12> kEquations = {{
+    {0, 0.997, 0.95, 0.00148395461421864, 166.193639146685},
+    {1, 0.0528, 0.71, 0.00152247164891365, 165.615036531663},
+    {2, 0, 0.95, 0.0210774024166508, 2360.53729529104},
+    {3, 0, 0.71, 0.0204726301274374, 2227.02037760381},
+    {4, 0, 0.95, 0.0280073376728313, 3136.64671820757},
+    {5, 0, 0.71, 0.0288346903203343, 3136.64841916029},
+    {6, 0.85, 0.83, 0.0420908691215177, 38899.1951133045},
+    {7, 53.0, 51.8, 0.0420672591190841, 38890.9068530381},
+    {8, 0, 0.83, 1.3950685628255, 1289283.05246242},
+    {9, 0, 51.8, 1.39555317717317, 1303211.93516189},
+    {10, 0, 0.83, 0.00339400755578369, 3136.64613926838},
+    {11, 0, 51.8, 0.00339282913388722, 3136.64841916029},
+}};
+
+void equation_state(int16_t equation, double base_prop, double flow_prop) {
+    CalcRecord& r = calc_record;
+    r.flow_equation = equation;
+    r.calc_type = calc_bore;  // at flow_norm = flow_max, dp_norm = dp_max
+    r.flow_max = r.flow_norm = 1000.0;
+    r.dp_max = 50.0;
+    r.dp_ref_factor = 0.9998;
+    r.base_pressure = 14.73;
+    r.base_temp = 519.67;
+    r.base_prop = base_prop;
+    r.flow_pressure = 214.7;
+    r.flow_temp = 559.67;
+    r.flow_prop = flow_prop;
+    r.k_or_fp = 0.99;
+    r.mw_or_vapor = 20.0;
+    r.pipe_id = 4.026;
+    r.fapd = 1.0003;
+    r.viscosity = 0.5;
+}
+
+TEST_F(IndependentCheck, SizingFactorAndReynoldsNumberOfEveryEquation) {
+    for (const EquationCase& c : kEquations) {
+        equation_state(c.flow_equation, c.base_prop, c.flow_prop);
+        const std::string what = "equation " + std::to_string(c.flow_equation);
+        expect_rel(sizing_factor(), c.sm, 1e-14, what.c_str());
+        expect_rel(calc_record.dp_norm, 50.0, 1e-15, what.c_str());
+        expect_rel(pipe_reynolds(1000.0), c.reynolds, 1e-14, what.c_str());
+    }
+    // A saturated liquid flows with the viscosity of its liquid part, (1 - x) mu.
+    equation_state(eq_liquid_mass_sg, 0, 0.83);
+    calc_record.use_sat_liquid = 1;
+    calc_record.quality_pct = 20.0;
+    expect_rel(pipe_reynolds(1000.0), 3920.80767408548, 1e-14, "saturated liquid");
+    // Wet vapour: the vapour part x q of the flow.
+    equation_state(eq_vapor_mass_pvt, 0, 0.95);
+    calc_record.use_quality = 1;
+    calc_record.quality_pct = 90.0;
+    expect_rel(pipe_reynolds(1000.0), 2822.98204638682, 1e-14, "wet vapour");
 }
 
 // ---- whole solutions ----
@@ -375,6 +442,62 @@ TEST_F(IndependentCheck, ChokedSteamBoreAndFlow) {
     expect_rel(r.reynolds, 3296100.93619117, 1e-13, "bore Re");
     expect_rel(r.disch_coef, 0.992700018749017, 1e-13, "C");
     expect_rel(r.ep_or_ftp, 1.00206875098112, 1e-13, "Ftp");
+}
+
+TEST_F(IndependentCheck, ChokedGasThroughAnOrificeByDensity) {
+    // VAPOR-MASS-DENSITY-FLOWING, Df 0.42 lb/ft3 (Z from Pf Mw / (Tf Df R)),
+    // square-edged orifice (type 9, C 0.83932) of 1.5 in.: F' = sqrt(Ftp).
+    CalcRecord& r = calc_record;
+    choked_steam();
+    r.flow_equation = eq_vapor_mass_density;
+    r.flow_prop = 0.42;
+    r.calc_type = calc_crit_flow;
+    r.meter_type = meter_crit_orifice_9;
+    r.bore = 1.5;
+    r.flow_max = r.flow_norm = 0.0;
+    ASSERT_EQ(size_critical_gas(0), 1);
+    expect_rel(r.flow_max, 13465.4479052098, 1e-13, "flow_max");
+    expect_rel(r.reynolds, 3762041.20938392, 1e-13, "bore Re");
+    expect_rel(r.disch_coef, 0.83932, 1e-15, "C");
+    expect_rel(r.exp_factor, 0.770786171901646, 1e-13, "Ycr");
+    expect_rel(r.ep_or_ftp, 1.00428976203445, 1e-13, "Ftp");
+    expect_rel(r.beta, 0.3725782414307, 1e-13, "beta");
+}
+
+TEST_F(IndependentCheck, FlashingLiquidBore) {
+    // LIQUID-MASS-DENSITY-FLOWING at a critical drop: 50000 lb/h of a liquid of
+    // 62.0 lb/ft3 at 114.7 psia with Pv 14.7 psia, 70.33 deg F, 1.1 cP, through
+    // a square-edged plate with the fixed C 0.6 in a 3.068 in. line:
+    // dP = (Pf - Pv) 27.72976, beta = (1 + (C / Sm)^2)^-1/4 at flowing
+    // temperature, brought back to 68 deg F by FaD / Fa.
+    CalcRecord& r = calc_record;
+    r.flow_equation = eq_liq_mass_density;
+    r.calc_type = calc_crit_bore;
+    r.meter_type = meter_crit_orifice_11;
+    r.meter_style = 1;
+    r.tap_style = 1;
+    r.standard = 1;
+    r.dp_ref_temp = 527.67;
+    r.disch_coef = 0.6;
+    r.meter_mat = 2;
+    r.pipe_mat = 1;
+    r.flow_prop = 62.0;
+    r.mw_or_vapor = 14.7;
+    r.flow_pressure = 114.7;
+    r.flow_temp = 530.0;
+    r.viscosity = 1.1;
+    r.k_or_fp = 1.0;
+    r.flow_max = 50000.0;
+    r.pipe_id = 3.068;
+    ASSERT_EQ(size_bore(0), 1);
+    expect_rel(r.dp_max, 2772.976, 1e-15, "dp_max");
+    expect_rel(r.dp_norm, 2772.976, 1e-15, "dp_norm");
+    expect_rel(r.flow_norm, 50000.0, 1e-15, "flow_norm");
+    expect_rel(r.size_factor, 0.0356921125851068, 1e-14, "Sm");
+    expect_rel(r.reynolds, 93574.1139750081, 1e-14, "pipe Re");
+    expect_rel(r.beta, 0.243682255080995, 1e-14, "beta");
+    expect_rel(r.bore, 0.747617158588493, 1e-14, "bore");
+    EXPECT_EQ(r.disch_coef, 0.6);
 }
 
 }  // namespace

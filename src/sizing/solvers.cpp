@@ -134,8 +134,9 @@ int size_bore(int show) {
     r.beta = initial_beta();
 
     double previous = 1.0;
-    bool converged = false;
-    for (int n = 0; n < solver_max_passes; ++n) {
+    int n = 0;
+    // At least one pass, so that the coefficients always belong to the result.
+    while ((n == 0 || std::fabs(previous - r.beta) > beta_tolerance) && n < solver_max_passes) {
         previous = r.beta;
         r.exp_factor = expansion_or_one();
         if (coefficient_is_computed()) r.disch_coef = discharge_coefficient(show);
@@ -143,13 +144,12 @@ int size_bore(int show) {
         // Fsat of a saturated liquid without vapour depends on beta.
         if (r.use_sat_liquid == 1 && r.quality_pct == 0.0) r.f_sat_quality = sat_quality_factor();
         r.beta = beta_from_sizing_factor();
+        ++n;
         if (previous > largest_beta || !std::isfinite(r.beta)) return solver_failure(show);
-        if (std::fabs(previous - r.beta) <= beta_tolerance) {
-            converged = true;
-            break;
-        }
     }
-    if (!converged) return solver_failure(show);
+    // The limit is on the passes: a solution that needs all of them fails,
+    // even when the last one lands within the tolerance.
+    if (n == solver_max_passes) return solver_failure(show);
 
     r.beta = r.beta * r.fapd / r.fad;  // from flowing to reference temperature
     r.bore = r.pipe_id * r.beta;
@@ -170,19 +170,26 @@ int size_flow(int show) {
     double s = flow_sizing_value();
     r.size_factor = s;
 
-    bool converged = false;
-    for (int n = 0; n < solver_max_passes && !converged; ++n) {
-        if (!(s > 0.0 && s < largest_sizing_value)) break;
+    double previous = 1.0;
+    int n = 0;
+    bool in_range = true;
+    // At least one pass: a starting S that happens to lie within the tolerance
+    // of the starting previous value would otherwise leave the flow unsolved.
+    while ((n == 0 || std::fabs(previous - s) > sizing_value_tolerance) && n < solver_max_passes) {
+        in_range = s > 0.0 && s < largest_sizing_value;
+        if (!in_range) break;
         // sizing_factor evaluates Sm at the flow 1 / S: its inverse is the
         // flow at which the meter passes S.
         r.flow_norm = 1.0 / sizing_factor();
         r.reynolds = pipe_reynolds(r.flow_norm);
         if (coefficient_is_computed()) r.disch_coef = discharge_coefficient(show);
-        const double previous = s;
+        previous = s;
         s = flow_sizing_value();
         r.size_factor = s;
-        converged = std::fabs(previous - s) <= sizing_value_tolerance;
+        ++n;
     }
+    // A solution that needs all the passes fails, like one that never settles.
+    const bool converged = in_range && n < solver_max_passes;
 
     int result = 0;
     if (converged) {
@@ -208,16 +215,21 @@ int size_dp(int show) {
     // differential at which the meter passes S.
     r.dp_norm = std::pow(sizing_factor(), 2);
 
-    bool converged = false;
-    for (int n = 0; n < solver_max_passes && !converged; ++n) {
-        if (!(s > 0.0 && s < largest_sizing_value)) break;
-        const double previous = s;
+    double previous = 0.0;
+    int n = 0;
+    bool in_range = true;
+    while ((n == 0 || std::fabs(s - previous) > sizing_value_tolerance) && n < solver_max_passes) {
+        in_range = s > 0.0 && s < largest_sizing_value;
+        if (!in_range) break;
+        ++n;
+        previous = s;
         r.dp_norm = std::pow(sizing_factor(), 2);
         r.exp_factor = expansion_or_one();  // Y depends on the differential
         s = flow_sizing_value();
         r.size_factor = s;
-        converged = std::fabs(s - previous) <= sizing_value_tolerance;
     }
+    // A solution that needs all the passes fails, like one that never settles.
+    const bool converged = in_range && n < solver_max_passes;
 
     int result = 0;
     if (converged) {

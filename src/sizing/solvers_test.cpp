@@ -287,6 +287,35 @@ TEST_F(Solvers, FlowIterationWithoutConvergenceFailsAfter200Passes) {
     EXPECT_STREQ(r.calc_by, "J. ENGINEER");  // flow failures are stamped
 }
 
+// The pass limit counts passes, not failures to converge: an iteration
+// that needs all 200 passes fails even when the last one lands within the
+// tolerance; one pass fewer succeeds.  The same throat-tap nozzle as above,
+// at viscosities where the oscillation of S dies out slowly (the pass
+// counts follow from the meter equation and the throat-tap polynomial).
+TEST_F(Solvers, ConvergenceOnTheLastAllowedPassStillFails) {
+    CalcRecord& r = calc_record;
+    auto run = [&r](double viscosity) {
+        record_new_defaults();
+        r.flow_equation = eq_liq_mass_density;
+        r.calc_type = calc_flow;
+        r.meter_type = meter_nozzle;
+        r.meter_style = 2;
+        r.flow_prop = 62.37;
+        r.flow_pressure = 1014.7;
+        r.flow_temp = 527.67;
+        r.viscosity = viscosity;
+        r.k_or_fp = 1.0;
+        r.pipe_id = 10.02;
+        r.bore = 5.01;
+        r.dp_max = r.dp_norm = 400.0;
+        return size_flow(0);
+    };
+    EXPECT_EQ(run(0.0025805), 1);      // 199 passes
+    EXPECT_EQ(run(0.00258046875), 0);  // converges on pass 200
+    EXPECT_EQ(r.calculated, 0);
+    EXPECT_EQ(r.flow_norm, 0.0);
+}
+
 TEST_F(Solvers, OversizedFlowFailsAtOnceWithError1) {
     natural_gas_orifice();
     calc_record.pipe_id = 1.0;  // Sm > 1: no bore can pass this flow
