@@ -125,6 +125,11 @@ constexpr std::array<std::string_view, 15> kDrainLines = {
     " . bore >13.251 in.(>336.58 mm) ------------->  1/2  in(12.70 mm) dia",
 };
 
+// The letters written over the blank that opens each line: the hot letters
+// of the table, as on the other lettered screens.
+constexpr std::array<std::string_view, 15> kDrainLetters = {"A", "B", "C", "D", "E", "F", "G", "H",
+                                                            "I", "J", "K", "L", "M", "N", "O"};
+
 // Hole diameter of a line: none on line 1, then 3/32 in. to 1/2 in. by 1/32 in.
 constexpr double drain_line_diameter(int line) { return line <= 1 ? 0.0 : (line + 1) / 32.0; }
 static_assert(drain_line_diameter(2) == 0.09375 && drain_line_diameter(15) == 0.5);
@@ -191,7 +196,9 @@ double drain_hole_dialog() {
     Window w;
     window_dn(1, w, 6, 3, 22, 77, attr, true);
     window_title(1, w, "DRAIN/VENT HOLE DIAMETER TABLE", attr);
-    const int line = list_in_place(drain_last_line, 7, 5, kDrainLines, attr, settings.attr_menu_hot,
+    for (std::size_t i = 0; i < kDrainLines.size(); ++i)
+        print_at(7 + static_cast<int>(i), 5, attr, "%.*s", static_cast<int>(kDrainLines[i].size()), kDrainLines[i].data());
+    const int line = list_in_place(drain_last_line, 7, 5, kDrainLetters, attr, settings.attr_menu_hot,
                                    static_cast<int>(widest_drain_line()));
     window_up(w);
     if (line < 1 || line > static_cast<int>(kDrainLines.size())) {

@@ -103,6 +103,25 @@ TEST_F(CorrectionDialogs, WaterVapour) {
     EXPECT_EQ(keys.keys_left(), 0u);
 }
 
+TEST_F(CorrectionDialogs, DrainHoleTableLinesAreLetteredAndTheLettersChoose) {
+    // The open table: each line carries its letter in the hot colour.
+    EXPECT_THROW(drain_hole_dialog(), HeadlessKeysExhausted);
+    EXPECT_EQ(row_text(7, 5, 25), "A. no vent/drain hole");
+    EXPECT_EQ(row_text(21, 5, 12), "O. bore ");
+    EXPECT_EQ(cell_attr(9, 5), settings.attr_menu_hot);
+    EXPECT_EQ(cell_attr(9, 6), settings.attr_menu);
+
+    keys.push_key('c');   // line 3: 1/8 in.
+    EXPECT_DOUBLE_EQ(drain_hole_dialog(), 0.125);
+    EXPECT_EQ(calc_record.use_drain_vent, 1);
+    keys.push_key('O');   // line 15: 1/2 in.
+    EXPECT_DOUBLE_EQ(drain_hole_dialog(), 0.5);
+    keys.push_key('a');   // no hole
+    EXPECT_DOUBLE_EQ(drain_hole_dialog(), 0.0);
+    EXPECT_EQ(calc_record.use_drain_vent, 0);
+    EXPECT_EQ(keys.keys_left(), 0u);
+}
+
 TEST_F(CorrectionDialogs, DrainHoleTableRemembersTheLastLine) {
     const auto before = screen_cells();
     keys.push_keys({key_down, key_down, key_enter});   // line 3: 1/8 in.
