@@ -30,7 +30,11 @@ e2e_tmux() {
 }
 
 e2e_cleanup() {
-    if [ -n "$E2E_SOCKET" ]; then e2e_tmux kill-server 2>/dev/null; fi
+    if [ -n "$E2E_SOCKET" ]; then
+        e2e_tmux kill-server 2>/dev/null
+        # kill-server leaves the socket file behind; remove ours.
+        rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
+    fi
     if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then rm -rf "$E2E_TMP"; fi
 }
 

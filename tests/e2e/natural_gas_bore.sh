@@ -22,7 +22,15 @@ set -u
 e2e_init "$@"
 
 row() { screen_text | sed -n "${1}p"; }
-expect() { row "$1" | grep -qF -- "$2" || e2e_fail "row $1 lacks '$2'"; }
+# expect ROW TEXT: the row holds the text (polled: a redraw may still be
+# on its way to the terminal).
+expect() {
+    local end=$((SECONDS + E2E_TIMEOUT))
+    until row "$1" | grep -qF -- "$2"; do
+        [ $SECONDS -lt $end ] || e2e_fail "row $1 lacks '$2'"
+        sleep 0.1
+    done
+}
 # wait_row_lacks ROW TEXT [TIMEOUT]: until row ROW no longer holds TEXT.
 wait_row_lacks() {
     local end=$((SECONDS + ${3:-$E2E_TIMEOUT}))
