@@ -55,6 +55,10 @@ int run_shell(const ShellLaunch& launch) {
     const pid_t pid = fork();
     if (pid < 0) return errno;
     if (pid == 0) {
+        if (!launch.banner.empty()) {
+            ssize_t written = write(STDOUT_FILENO, launch.banner.data(), launch.banner.size());
+            (void)written;
+        }
         environ = envp.data();
         execvp(argv[0], argv.data());
         _exit(exec_failed);
@@ -87,6 +91,7 @@ ShellLaunch shell_launch(const char* shell_variable, const char* const* environm
     }
     launch.env.push_back("PROMPT=" + std::string(prompt_words) + std::string(program_file_name) + "$_$p$g");
     launch.env.push_back("PS1=" + return_prompt_ps1(shell));
+    launch.banner = std::string(ps1_words) + std::string(program_file_name) + "\n";
     return launch;
 }
 

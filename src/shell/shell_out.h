@@ -10,6 +10,10 @@
 struct ShellLaunch {
     std::vector<std::string> argv;  // argv[0] is the program searched on PATH
     std::vector<std::string> env;   // "NAME=value" entries, the whole environment
+    // Printed before the shell starts: a shell whose start-up files set their
+    // own prompt (bash reads /etc/bash.bashrc) would otherwise not say how to
+    // come back.
+    std::string banner;
 };
 
 // The shell of $SHELL (shell_variable; empty or null: /bin/sh) with the

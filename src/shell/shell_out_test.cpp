@@ -21,6 +21,8 @@ TEST(ShellOut, StartsTheUsersShellElseTheBourneShell) {
     EXPECT_EQ(shell_launch("/usr/bin/zsh", nullptr).argv, std::vector<std::string>{"/usr/bin/zsh"});
     EXPECT_EQ(shell_launch(nullptr, nullptr).argv, std::vector<std::string>{"/bin/sh"});
     EXPECT_EQ(shell_launch("", nullptr).argv, std::vector<std::string>{"/bin/sh"});
+    // Whatever prompt the shell's own start-up files set, the way back is said first.
+    EXPECT_EQ(shell_launch("/bin/bash", nullptr).banner, "Enter \"exit\" to return to quorvel\n");
 }
 
 TEST(ShellOut, EnvironmentKeepsEverythingButTheOldPrompts) {
