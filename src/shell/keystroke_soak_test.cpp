@@ -71,15 +71,41 @@ TEST_F(KeystrokeSoak, RandomKeysNeitherCrashNorHang) {
         keys.clear_keys();
         keys.push_key(key_esc);  // past the title screen
         startup();
+        if (seed % 2 == 0) {
+            // Half the runs start from a complete natural-gas tag, so the
+            // keys reach the solvers, the limit checks and the results.
+            CalcRecord& r = calc_record;
+            r.mw_or_vapor = 17.4;
+            r.base_prop = 0.998;
+            r.flow_prop = 0.95;
+            r.flow_pressure = 514.696;
+            r.flow_temp = 519.67;
+            r.viscosity = 0.011;
+            r.k_or_fp = 1.3;
+            r.flow_max = 1.0e6;
+            r.flow_norm = 8.0e5;
+            r.dp_max = 100.0;
+            r.dp_norm = 64.0;
+            r.pipe_id = 6.065;
+        }
         constexpr int kKeys = 5000;
-        for (int i = 0; i < kKeys; ++i) keys.push_key(random_key(rng));
+        // Most keys come after a pause, so a message's wait (which discards
+        // keys typed ahead) takes only some of them.
+        std::bernoulli_distribution typed_ahead(0.3);
+        for (int i = 0; i < kKeys; ++i) {
+            keys.push_key(random_key(rng));
+            if (!typed_ahead(rng)) keys.push_key(HeadlessBackend::pause);
+        }
+        int steps = 0;
         try {
             for (;;) {
                 if (running == 0) running = 1;  // an exit confirmed by chance: keep going
                 main_loop_step(menu_bar);
+                ++steps;
             }
         } catch (const HeadlessKeysExhausted&) {
         }
+        EXPECT_GT(steps, kKeys / 20) << "seed " << seed << ": the keys reached the menus";
         EXPECT_EQ(keys.keys_left(), 0u) << "seed " << seed;
         // The record holds no value that is not a number after all that.
         const CalcRecord& r = calc_record;
