@@ -159,6 +159,23 @@ TEST_F(FlowConverterTest, GasFlowsBetweenBaseVolumeFlowingVolumeAndMass) {
     }
 }
 
+// A natural gas with Zb 0.998 and Zf 0.95 at 500 psig and 80 deg F, worked
+// by hand: rho_b = 18.5 x 14.69595 / (10.73151 x 0.998 x 519.67) = 0.0488484
+// and rho_f = 18.5 x 514.696 / (10.73151 x 0.95 x 539.67) = 1.730652 lb/ft3.
+TEST_F(FlowConverterTest, BothCompressibilitiesEnterTheGasDensities) {
+    calc_record.mw_or_vapor = 18.5;
+    calc_record.base_prop = 0.998;
+    calc_record.flow_prop = 0.95;
+    calc_record.flow_pressure = 514.696;
+    calc_record.flow_temp = 539.67;
+    flows(100000.0, 80000.0);
+    change(0, 2, gas_flow_converter);  // scfh to actual ft3/h
+    EXPECT_NEAR(calc_record.flow_max, 2822.543, 1e-3);
+    EXPECT_NEAR(calc_record.flow_norm, 2258.034, 1e-3);
+    change(2, 4, gas_flow_converter);  // actual ft3/h to lb/h
+    EXPECT_NEAR(calc_record.flow_max, 4884.840, 1e-3);
+}
+
 TEST_F(FlowConverterTest, AMissingGasDensityClearsTheFlows) {
     // PVT data without a compressibility, density data without Df.
     const int pairs[][2] = {{0, 2}, {2, 4}, {3, 5}, {1, 2}};

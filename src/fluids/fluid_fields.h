@@ -71,7 +71,9 @@ FieldLimits fluid_field_limits(int kind);
 // Edits one fluid field in place: draws the current value in attr_field,
 // runs the field editor in the reverse colour with the kind's format and
 // limits, and stores the entry in internal units (marking the record
-// changed).  `key` receives the key that ended the edit.  Esc stores nothing.
+// changed).  `key` receives the key that ended the edit.  Esc stores no
+// number and leaves the record unmarked; the fluid name, edited in place by
+// the text editor, keeps what was typed before Esc.
 // The k field refuses a value above 0 and up to 1.0 with WARNING #11 and is
 // edited again; a flowing temperature never entered opens at 0 in the shown
 // scale.
