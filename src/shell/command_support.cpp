@@ -21,8 +21,9 @@ double edit_positive_quantity(int row, int col, int q, double value, const char*
     int key = 0;
     const double start = to_display(q, value);
     const double shown = edit_number(row, col, edit_field_attr(), key, start, format, maximum, minimum);
-    // Esc or an unchanged entry keeps the internal value exactly (no round trip
-    // through the unit factor).
-    if (!(shown > 0.0) || shown == start) return value;
+    // Esc or an unchanged entry (the number as the field showed it) keeps the
+    // internal value exactly: no round trip through the unit factor and the
+    // field's decimals.
+    if (!(shown > 0.0) || number_unchanged(shown, start, format)) return value;
     return from_display(q, shown);
 }
