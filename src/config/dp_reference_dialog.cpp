@@ -41,10 +41,13 @@ void dp_ref_temp_dialog() {
         r.dp_ref_temp = dp_ref_rankine[static_cast<std::size_t>(choice - 1)];
     } else if (choice == choice_enter) {
         int key = 0;
-        const double t = edit_number(23, 41, reverse_attr(settings.attr_field), key,
-                                     temp_to_normal_scale(r.dp_ref_temp), "%4.1f", 99.9, 0.0);
+        const double start = temp_to_normal_scale(r.dp_ref_temp);
+        const double t = edit_number(23, 41, reverse_attr(settings.attr_field), key, start, "%4.1f", 99.9, 0.0);
         if (key == key_esc) return;  // Esc in the field cancels like "E. cancel"
-        r.dp_ref_temp = dp_ref_from_normal_scale(t, settings.temp_metric[current_unit_system()] != 0);
+        // The temperature as the field showed it keeps its exact value (15.56
+        // deg C is shown as 15.6).
+        if (!number_unchanged(t, start, "%4.1f"))
+            r.dp_ref_temp = dp_ref_from_normal_scale(t, settings.temp_metric[current_unit_system()] != 0);
     } else {
         return;  // E, Esc or no choice: unchanged
     }

@@ -66,6 +66,15 @@ TEST_F(DpReferenceDialogTest, CancelEscAndEscInTheFieldChangeNothing) {
     }
 }
 
+// Enter on the untouched field keeps the temperature: 60 deg F is shown as
+// 15.6 deg C, which read back would be 519.75 deg R.
+TEST_F(DpReferenceDialogTest, EnterOnTheShownTemperatureKeepsIt) {
+    settings.temp_metric[current_unit_system()] = 1;
+    calc_record.dp_ref_temp = 519.67;
+    run({'d', key_enter});
+    EXPECT_EQ(calc_record.dp_ref_temp, 519.67);
+}
+
 TEST_F(DpReferenceDialogTest, EnteredCelsiusIsExactlyTheStandardTemperature) {
     // 1.8 x 20 + 32 + 459.67 is 527.6700000000001 in doubles; the stored value
     // must compare equal to choice A.

@@ -104,3 +104,11 @@ const double& edit_number(int row, int col, int attr, int& key, double value, co
     put_text(final_text, row, col, field_attr);
     return result;
 }
+
+bool number_unchanged(double result, double start, const char* format) {
+    if (result == start) return true;
+    std::string shown = format_number(parse_number_format(format), start, true);
+    if (shown.size() > max_shown) shown.resize(max_shown);
+    double as_shown = 0.0;
+    return leading_number(shown.c_str(), as_shown) && result == as_shown;
+}

@@ -21,6 +21,10 @@ void edit_text(int row, int col, int attr, int& key, char* text, int width);
 // number within [minimum, maximum] otherwise.
 const double& edit_number(int row, int col, int attr, int& key, double value, const char* format,
                           double maximum, double minimum);
+// True when a result of edit_number is the starting value as the field showed
+// it: Enter on an untouched field gives the shown (rounded) number back, which
+// the callers read as "no change" so that the exact internal value is kept.
+bool number_unchanged(double result, double start, const char* format);
 void tone(int frequency_hz, int duration_ms);
 void delay_ms(int ms);
 double round_to(double value, int decimals);

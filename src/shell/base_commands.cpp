@@ -58,8 +58,9 @@ void base_temperature_command(MenuBar&) {
     const double old = r.base_temp;
     const double start = temp_to_display(old);
     int key = 0;
-    const double shown = edit_number(22, 39, edit_field_attr(), key, start, "%6.2f", 999.99, 0.0);
-    double t = shown == start ? old : temp_from_display(shown);
+    constexpr const char* format = "%6.2f";
+    const double shown = edit_number(22, 39, edit_field_attr(), key, start, format, 999.99, 0.0);
+    double t = number_unchanged(shown, start, format) ? old : temp_from_display(shown);
     if (settings.temp_absolute[current_unit_system()] != 0 && t < zero_deg_f_rankine) {
         t = old;
         tone(10, 150);

@@ -10,6 +10,7 @@
 #include "config/units.h"
 #include "platform/keys.h"
 #include "shell/command_test_support.h"
+#include "shell/main_screen_redraw.h"
 
 namespace {
 
@@ -117,6 +118,23 @@ TEST_F(BaseCommandsTest, AtmosphericPressureIsStoredWithoutMarkingTheRecord) {
     EXPECT_EQ(saved_flag, 1);
     enter('a', "0");  // 0 keeps the old value
     EXPECT_EQ(calc_record.atm_pressure, 12.5);
+}
+
+// Enter on an untouched field changes nothing, also where the field shows a
+// rounded conversion of the internal value (S.I.: 14.69595 psia is
+// 101.32500 kPa, 60 deg F is 15.56 deg C, 2.067 in. is 52.502 mm).
+TEST_F(BaseCommandsTest, EnterOnAnUntouchedFieldChangesNothing) {
+    const int fields[][2] = {{'b', 'b'}, {'b', 't'}, {'b', 'a'}, {'m', 'n'}, {'m', 'p'}};
+    for (const auto& f : fields) {
+        SetUp();
+        settings.unit_system = 1;
+        calc_record.pipe_id = 2.067;
+        redraw_main_screen();  // fills the descriptions a redraw writes into the record
+        const auto before = encode_block_a(calc_record);
+        run({f[0], f[1], key_enter, key_esc});
+        EXPECT_EQ(encode_block_a(calc_record), before) << static_cast<char>(f[0]) << static_cast<char>(f[1]);
+        EXPECT_EQ(saved_flag, 1);
+    }
 }
 
 // 20 deg C entered as the dP reference is choice A (68 deg F), so choosing

@@ -15,6 +15,7 @@ int edit_field_attr();
 // Edits an internal value of unit quantity q in place on the main screen:
 // shown as value x unit factor, divided back on return.  Returns the new
 // internal value, or `value` itself when the entry ends at or below zero
-// (a size or pressure is never stored that way).
+// (a size or pressure is never stored that way).  `positive`, when given,
+// tells whether the entry ended with a number above zero (not with Esc).
 double edit_positive_quantity(int row, int col, int q, double value, const char* format, double maximum,
-                              double minimum);
+                              double minimum, bool* positive = nullptr);

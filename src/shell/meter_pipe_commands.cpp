@@ -49,7 +49,7 @@ void choose_material(std::string_view title, int16_t& code, char (&long_name)[N]
 }
 
 // Edits the schedule text in place, upper-cased.  An empty result gives the
-// previous text back.  True when the text changed.
+// previous text back.  True when a text was entered (not emptied).
 bool edit_schedule() {
     CalcRecord& r = calc_record;
     const std::string before(text_of(r.schedule));
@@ -58,10 +58,28 @@ bool edit_schedule() {
     std::string typed(text_of(r.schedule));
     for (char& c : typed) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     set_text(r.schedule, typed.empty() ? before : typed);
-    return text_of(r.schedule) != before;
+    return !typed.empty();
 }
 
-void look_up_pipe() { lookup_pipe_id(calc_record.nominal_pipe_dia, calc_record.schedule); }
+// The pipe as it was before an entry: a change of any part marks the record.
+struct PipeBefore {
+    double nominal = calc_record.nominal_pipe_dia;
+    std::string schedule{text_of(calc_record.schedule)};
+    double id = calc_record.pipe_id;
+
+    bool changed() const {
+        const CalcRecord& r = calc_record;
+        return r.nominal_pipe_dia != nominal || text_of(r.schedule) != schedule || r.pipe_id != id;
+    }
+};
+
+// An accepted size or schedule looks the inside diameter up again, even when
+// it is the one the record had: that brings the table's diameter back after
+// one was typed.
+void look_up_pipe(const PipeBefore& before) {
+    lookup_pipe_id(calc_record.nominal_pipe_dia, calc_record.schedule);
+    if (before.changed()) mark_record_changed();
+}
 
 }  // namespace
 
@@ -80,21 +98,17 @@ void pipe_material_command(MenuBar&) {
 
 void nominal_pipe_command(MenuBar&) {
     CalcRecord& r = calc_record;
-    const double v =
-        edit_positive_quantity(nominal_row, nominal_col, q_pipe, r.nominal_pipe_dia, "%6.1f", 9999.9, 0.0);
-    if (v != r.nominal_pipe_dia) {
-        r.nominal_pipe_dia = v;
-        mark_record_changed();
-        look_up_pipe();
-    }
+    const PipeBefore before;
+    bool positive = false;
+    r.nominal_pipe_dia = edit_positive_quantity(nominal_row, nominal_col, q_pipe, r.nominal_pipe_dia, "%6.1f",
+                                                9999.9, 0.0, &positive);
+    if (positive) look_up_pipe(before);
     redraw();
 }
 
 void schedule_command(MenuBar&) {
-    if (edit_schedule()) {
-        mark_record_changed();
-        look_up_pipe();
-    }
+    const PipeBefore before;
+    if (edit_schedule()) look_up_pipe(before);
     redraw();
 }
 

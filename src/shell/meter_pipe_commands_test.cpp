@@ -76,4 +76,37 @@ TEST_F(MeterPipeCommandsTest, AnEnteredInsideDiameterOffersTheScheduleAgain) {
     EXPECT_EQ(menu_bar.open, 0);
 }
 
+// Entering the size or the schedule again, unchanged, looks the table's
+// inside diameter up again in place of a typed one; Esc keeps the typed one.
+TEST_F(MeterPipeCommandsTest, AnUnchangedSizeOrScheduleBringsTheTableDiameterBack) {
+    CalcRecord& r = calc_record;
+    r.pipe_id = 2.067;  // 2 in. STD
+    const std::initializer_list<int> typed_id = {'m', 'p', '2', '.', '5', key_enter, key_enter, key_esc};
+    struct Case {
+        std::initializer_list<int> keys;
+        double pipe_id;
+    };
+    const Case cases[] = {
+        {{'m', 'n', key_enter, key_esc}, 2.067},
+        {{'m', 's', key_enter, key_esc}, 2.067},
+        {{'m', 'n', key_esc, key_esc}, 2.5},
+        {{'m', 's', key_del, key_del, key_del, key_enter, key_esc}, 2.5},  // emptied: no entry
+    };
+    for (const Case& c : cases) {
+        run(typed_id);
+        ASSERT_EQ(r.pipe_id, 2.5);
+        r.calculated = 1;
+        run(c.keys);
+        EXPECT_EQ(r.pipe_id, c.pipe_id);
+        EXPECT_EQ(text_of(r.schedule), "STD");
+        EXPECT_EQ(r.calculated, c.pipe_id == 2.5 ? 1 : 0);
+    }
+    // The table's diameter again: nothing changed, nothing marked.
+    run({'m', 'n', key_enter, key_esc});
+    r.calculated = 1;
+    run({'m', 'n', key_enter, key_esc});
+    EXPECT_EQ(r.pipe_id, 2.067);
+    EXPECT_EQ(r.calculated, 1);
+}
+
 }  // namespace

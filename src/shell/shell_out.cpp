@@ -1,5 +1,6 @@
 #include "shell/shell_out.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,10 +41,12 @@ std::string current_directory() {
     return dir;
 }
 
-constexpr int exec_failed = 127;  // the exit status of a child whose exec failed
+}  // namespace
 
-// Runs the shell and waits for it.  0, or the errno of why it could not be
-// started (a shell that cannot be executed counts as not found).
+// The child reports a failed exec through a pipe that the exec closes: the
+// shell's own exit status (127 after a command that was not found, say) says
+// nothing about whether it could be started.  A shell that cannot be executed
+// counts as not found.
 int run_shell(const ShellLaunch& launch) {
     std::vector<char*> argv;
     for (const std::string& a : launch.argv) argv.push_back(const_cast<char*>(a.c_str()));
@@ -52,25 +55,40 @@ int run_shell(const ShellLaunch& launch) {
     for (const std::string& e : launch.env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
 
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return errno;
     const pid_t pid = fork();
-    if (pid < 0) return errno;
+    if (pid < 0) {
+        const int why = errno;
+        close(report[0]);
+        close(report[1]);
+        return why;
+    }
     if (pid == 0) {
+        close(report[0]);
         if (!launch.banner.empty()) {
             ssize_t written = write(STDOUT_FILENO, launch.banner.data(), launch.banner.size());
             (void)written;
         }
         environ = envp.data();
         execvp(argv[0], argv.data());
-        _exit(exec_failed);
+        const int why = errno;
+        ssize_t written = write(report[1], &why, sizeof why);
+        (void)written;
+        _exit(127);
     }
+    close(report[1]);
+    int why = 0;
+    ssize_t got = 0;
+    do {
+        got = read(report[0], &why, sizeof why);
+    } while (got < 0 && errno == EINTR);
+    close(report[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == exec_failed ? ENOENT : 0;
+    return got == static_cast<ssize_t>(sizeof why) ? ENOENT : 0;
 }
-
-}  // namespace
 
 std::string return_prompt_ps1(std::string_view shell_path) {
     std::string ps1(ps1_words);

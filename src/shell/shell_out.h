@@ -24,3 +24,8 @@ ShellLaunch shell_launch(const char* shell_variable, const char* const* environm
 // The PS1 of the return prompt in the syntax of the shell named by its path:
 // the words, a line break, the current directory and ">".
 std::string return_prompt_ps1(std::string_view shell_path);
+
+// Runs the shell in the foreground and waits for it.  0 once it ran, whatever
+// its exit status; else the errno of why it could not be started (ENOENT for
+// a shell that cannot be executed).
+int run_shell(const ShellLaunch& launch);

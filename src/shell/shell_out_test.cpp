@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,19 @@ TEST(ShellOut, PromptInTheSyntaxOfTheShell) {
     EXPECT_EQ(return_prompt_ps1("/bin/dash"), "Enter \"exit\" to return to quorvel\n$PWD>");
     EXPECT_EQ(return_prompt_ps1("/usr/bin/zsh"), "Enter \"exit\" to return to quorvel\n%/>");
     EXPECT_EQ(return_prompt_ps1("zsh"), "Enter \"exit\" to return to quorvel\n%/>");
+}
+
+// A shell that ran reports success whatever status it ends with (bash's exit
+// after a command that was not found returns 127); one that cannot be started
+// reports why.
+TEST(ShellOut, ShellThatRanIsASuccessWhateverItsStatus) {
+    ShellLaunch launch;
+    launch.argv = {"/bin/sh", "-c", "exit 127"};
+    EXPECT_EQ(run_shell(launch), 0);
+    launch.argv = {"/bin/sh", "-c", "exit 3"};
+    EXPECT_EQ(run_shell(launch), 0);
+    launch.argv = {"/nonexistent/shell"};
+    EXPECT_EQ(run_shell(launch), ENOENT);
 }
 
 }  // namespace

@@ -90,9 +90,11 @@ void edit_manometer_form() {
     for (;;) {
         const ManometerField& f = kManometerFields[static_cast<std::size_t>(i)];
         int key = 0;
-        const double v = edit_number(f.row, manometer_value_col, edit_attr(), key, manometer_shown(i), f.format,
+        const double start = manometer_shown(i);
+        const double v = edit_number(f.row, manometer_value_col, edit_attr(), key, start, f.format,
                                      kManometerMax[static_cast<std::size_t>(i)], manometer_min(i));
-        manometer_store(i, v);
+        // A field passed over keeps its exact value, not the rounded one it showed.
+        if (!number_unchanged(v, start, f.format)) manometer_store(i, v);
         if (key == key_esc) return;
         if (key == key_enter) {
             if (i == 2) return;
@@ -164,7 +166,10 @@ void manometer_dialog() {
     draw_manometer_form(w);
     edit_manometer_form();
     manometer_factor();
-    if (r.f_manometer == 0.0) r.f_manometer = 1.0;
+    // A seal fluid at least as dense as mercury has no factor (the root of a
+    // negative number): like a factor of 0 it is shown as 1.0, and the
+    // calculation, which computes the factor again, fails on it.
+    if (r.f_manometer == 0.0 || !std::isfinite(r.f_manometer)) r.f_manometer = 1.0;
     window_up(w);
 }
 
@@ -185,9 +190,11 @@ void water_vapor_dialog() {
     print_at(12, 65, attr, "%s", settings.pressure_abs_label[sys]);
     print_at(12, 54, attr, "%8.3f", r.water_vapor_p * factor);
     int key = 0;
-    const double v = edit_number(12, 54, edit_attr(), key, r.water_vapor_p * factor, "%8.3f", 9999.999, 0.0);
-    // The vapour pressure is absolute: no gauge step.
-    r.water_vapor_p = v / factor;
+    const double start = r.water_vapor_p * factor;
+    const double v = edit_number(12, 54, edit_attr(), key, start, "%8.3f", 9999.999, 0.0);
+    // The vapour pressure is absolute: no gauge step.  Left as shown, it
+    // keeps its exact value.
+    if (!number_unchanged(v, start, "%8.3f")) r.water_vapor_p = v / factor;
     window_up(w);
 }
 

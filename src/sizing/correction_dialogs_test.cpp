@@ -37,15 +37,15 @@ TEST_F(CorrectionDialogs, ManometerFormComputesTheFactorAndRestoresTheScreen) {
 TEST_F(CorrectionDialogs, ManometerFormShowsDefaultsAndMovesWithTheArrows) {
     // Yes; Up from the first field goes to the last, where Enter ends the form.
     keys.push_keys({key_down, key_enter, key_up});
-    keys.push_text("9.80665");
+    keys.push_text("9.81");
     keys.push_key(key_enter);
     settings.unit_system = 1;   // S.I.: gravity in m/s2
     manometer_dialog();
     const CalcRecord& r = calc_record;
-    EXPECT_NEAR(r.gravity_local, 9.80665 * 3.280839895, 1e-9);
+    EXPECT_NEAR(r.gravity_local, 9.81 * 3.280839895, 1e-9);
     EXPECT_EQ(r.seal_density, 0.0);
-    // Fm = sqrt(g / g0), about 1 for standard gravity given in m/s2.
-    EXPECT_NEAR(r.f_manometer, 1.0, 1e-6);
+    // Fm = sqrt(g / g0) without a seal fluid.
+    EXPECT_NEAR(r.f_manometer, std::sqrt(9.81 * 3.280839895 / 32.17405), 1e-12);
 }
 
 TEST_F(CorrectionDialogs, ManometerSealDensityInSiUnits) {
@@ -101,6 +101,38 @@ TEST_F(CorrectionDialogs, WaterVapour) {
     EXPECT_EQ(calc_record.use_water_vapor, 0);
     EXPECT_DOUBLE_EQ(calc_record.water_vapor_p, 0.5);
     EXPECT_EQ(keys.keys_left(), 0u);
+}
+
+// Fields passed over with Enter keep their exact values, not the rounded
+// numbers they show in the S.I. units (60 deg F is shown as 15.6 deg C).
+TEST_F(CorrectionDialogs, FieldsPassedOverKeepTheirExactValues) {
+    settings.unit_system = 1;
+    CalcRecord& r = calc_record;
+    r.seal_temp = 519.67;
+    r.seal_density = 62.37;
+    r.gravity_local = 32.17405;
+    keys.push_keys({key_down, key_enter, key_enter, key_enter, key_enter});
+    manometer_dialog();
+    EXPECT_EQ(r.seal_temp, 519.67);
+    EXPECT_EQ(r.seal_density, 62.37);
+    EXPECT_EQ(r.gravity_local, 32.17405);
+
+    r.water_vapor_p = 1.1;
+    keys.push_keys({key_down, key_enter, key_enter});
+    water_vapor_dialog();
+    EXPECT_EQ(r.water_vapor_p, 1.1);
+    EXPECT_EQ(keys.keys_left(), 0u);
+}
+
+// A seal fluid denser than mercury has no factor; the form never leaves a
+// value that is not a number on the main screen.
+TEST_F(CorrectionDialogs, SealDenserThanMercuryLeavesAFiniteFactor) {
+    calc_record.seal_temp = 519.67;
+    calc_record.seal_density = 900.0;
+    keys.push_keys({key_down, key_enter, key_esc});
+    manometer_dialog();
+    EXPECT_EQ(calc_record.use_manometer, 1);
+    EXPECT_EQ(calc_record.f_manometer, 1.0);
 }
 
 TEST_F(CorrectionDialogs, DrainHoleTableLinesAreLetteredAndTheLettersChoose) {
