@@ -182,6 +182,19 @@ int pick(std::string_view title, std::span<const std::string_view> items, int to
     return picklist(list_style, top, left, items, title, settings.attr_menu, settings.attr_menu_hot, true);
 }
 
+// The steam screens set VAPOR MASS-DENSITY.  Flows stored under another flow
+// category (a gas volume in scfh, a liquid volume or mass) say nothing about
+// a mass flow of steam in lb/h, so they are cleared rather than read in the
+// new unit; flows of a vapour mass equation are kept.
+void set_vapor_mass_density() {
+    CalcRecord& r = calc_record;
+    if (flow_category(r.flow_equation) != flow_category(eq_vapor_mass_density)) {
+        r.flow_max = 0.0;
+        r.flow_norm = 0.0;
+    }
+    r.flow_equation = eq_vapor_mass_density;
+}
+
 // Steam values into the record: vapour mass by density.
 void store_steam(const SteamFluidValues& v, std::string_view name) {
     CalcRecord& r = calc_record;
@@ -191,7 +204,7 @@ void store_steam(const SteamFluidValues& v, std::string_view name) {
     r.viscosity = v.viscosity;
     r.k_or_fp = v.k_or_fp;
     r.mw_or_vapor = v.mw_or_vapor;
-    r.flow_equation = eq_vapor_mass_density;
+    set_vapor_mass_density();
     set_text(r.fluid_name, name);
 }
 
@@ -297,7 +310,7 @@ void superheated_steam_screen(SteamContext& ctx) {
     }
     rec.calculated = 0;
     saved_flag = 0;
-    rec.flow_equation = eq_vapor_mass_density;
+    set_vapor_mass_density();
     set_text(rec.fluid_name, superheated_steam_name);
     if (r.status != SteamStatus::ok) {
         show_error(r.error_number());

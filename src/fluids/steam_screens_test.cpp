@@ -117,6 +117,29 @@ TEST_F(SteamScreens, SaturatedSteamAtAtmosphericPressure) {
     }
 }
 
+// Steam is a vapour mass flow in lb/h: flows stored under another category
+// are cleared, not read in the new unit; a vapour mass flow is kept.
+TEST_F(SteamScreens, SteamKeepsOnlyVapourMassFlows) {
+    struct Case {
+        int16_t previous_equation;
+        double kept;  // the flows after the screen
+    };
+    for (const Case& c : {Case{eq_gas_vol_pvt_base, 0.0}, Case{eq_liq_vol_sg_base, 0.0},
+                          Case{eq_liquid_mass_sg, 0.0}, Case{eq_vapor_mass_pvt, 1000.0},
+                          Case{eq_vapor_mass_density, 1000.0}}) {
+        SCOPED_TRACE(c.previous_equation);
+        record_new_defaults();
+        calc_record.flow_equation = c.previous_equation;
+        calc_record.flow_max = calc_record.flow_norm = 1000.0;
+        keys.push_keys({'S', 'P'});
+        push_typed(keys, "");
+        run({});
+        EXPECT_EQ(calc_record.flow_equation, eq_vapor_mass_density);
+        EXPECT_EQ(calc_record.flow_max, c.kept);
+        EXPECT_EQ(calc_record.flow_norm, c.kept);
+    }
+}
+
 // The window, its prompt, the value in the shown pressure unit and basis.
 TEST_F(SteamScreens, SaturatedSteamWindowLayout) {
     calc_record.flow_pressure = 114.696;
