@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "record/calc_record.h"
 #include "sizing/solvers.h"
+#include "testing/sample_tags.h"
 
 namespace {
 
@@ -13,24 +14,9 @@ namespace {
 CalcRecord gas_orifice(int16_t calc_type) {
     record_new_defaults();
     CalcRecord r = calc_record;
-    r.flow_equation = eq_gas_vol_pvt_base;
+    load_natural_gas_orifice(r);
     r.calc_type = calc_type;
-    r.meter_type = meter_orifice;
-    r.meter_style = 1;
-    r.tap_style = 1;
-    r.standard = 1;
-    r.mw_or_vapor = 16.8;
-    r.base_prop = 0.998;
-    r.flow_prop = 0.92;
-    r.flow_pressure = 514.7;
-    r.flow_temp = 519.67;
-    r.viscosity = 0.0108;
-    r.k_or_fp = 1.3;
-    r.flow_max = 5.0e5;
-    r.flow_norm = 4.0e5;
-    r.dp_max = 100.0;
     r.dp_norm = 64.0;
-    r.pipe_id = 4.026;
     r.bore = 2.66;
     return r;
 }

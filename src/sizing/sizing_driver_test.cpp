@@ -9,6 +9,7 @@
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
+#include "testing/sample_tags.h"
 
 namespace {
 
@@ -20,20 +21,7 @@ protected:
         set_text(calc_record.date_text, "Dec 22, 2026");
         prev_meter_type = 0;
         CalcRecord& r = calc_record;
-        // Natural gas in a 4-inch schedule 40 line, concentric orifice, flange taps.
-        r.flow_equation = eq_gas_vol_pvt_base;
-        r.calc_type = calc_bore;
-        r.mw_or_vapor = 16.8;
-        r.base_prop = 0.998;
-        r.flow_prop = 0.92;
-        r.flow_pressure = 514.7;
-        r.flow_temp = 519.67;
-        r.viscosity = 0.0108;
-        r.k_or_fp = 1.3;
-        r.flow_max = 5.0e5;
-        r.flow_norm = 4.0e5;
-        r.dp_max = 100.0;
-        r.pipe_id = 4.026;
+        load_natural_gas_orifice(r);
     }
     static int errors_raised(int number) {
         int n = 0;

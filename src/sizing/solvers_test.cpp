@@ -17,6 +17,7 @@
 #include "sizing/expansion_factors.h"
 #include "sizing/secant.h"
 #include "testing/headless_fixture.h"
+#include "testing/sample_tags.h"
 
 namespace {
 
@@ -56,23 +57,7 @@ protected:
     // with flange taps under ASME/ISO (Stolz), 500 psig and 60 deg F.
     static void natural_gas_orifice() {
         CalcRecord& r = calc_record;
-        r.flow_equation = eq_gas_vol_pvt_base;
-        r.calc_type = calc_bore;
-        r.meter_type = meter_orifice;
-        r.meter_style = 1;
-        r.tap_style = 1;
-        r.standard = 1;
-        r.mw_or_vapor = 16.8;      // G = 0.58
-        r.base_prop = 0.998;       // Zb
-        r.flow_prop = 0.92;        // Zf
-        r.flow_pressure = 514.7;   // psia
-        r.flow_temp = 519.67;      // 60 deg F
-        r.viscosity = 0.0108;      // cP
-        r.k_or_fp = 1.3;
-        r.flow_max = 5.0e5;        // scfh
-        r.flow_norm = 4.0e5;
-        r.dp_max = 100.0;          // in. wc
-        r.pipe_id = 4.026;
+        load_natural_gas_orifice(r);
     }
 
     // Water at 60 deg F and 100 psig in a 6-inch schedule 40 line (6.065 in.),

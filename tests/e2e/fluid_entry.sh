@@ -8,9 +8,6 @@ set -u
 . "$2/tests/e2e/lib.sh"
 e2e_init "$@"
 
-row() { screen_text | sed -n "${1}p"; }
-expect() { row "$1" | grep -qF -- "$2" || e2e_fail "row $1 lacks '$2'"; }
-
 e2e_start "$E2E_TMP"
 wait_for "Flow Meter Sizing"
 send Space

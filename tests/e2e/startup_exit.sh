@@ -9,7 +9,6 @@ set -u
 . "$2/tests/e2e/lib.sh"
 e2e_init "$@"
 
-row() { screen_text | sed -n "${1}p"; }
 pane() { e2e_tmux display-message -p -t "$E2E_SESSION" "$1"; }
 
 e2e_start "$E2E_TMP"

@@ -12,34 +12,9 @@ set -u
 . "$2/tests/e2e/lib.sh"
 e2e_init "$@"
 
-row() { screen_text | sed -n "${1}p"; }
-# expect ROW TEXT: the row holds the text (polled: a redraw may still be
-# on its way to the terminal).
-expect() {
-    local end=$((SECONDS + E2E_TIMEOUT))
-    until row "$1" | grep -qF -- "$2"; do
-        [ $SECONDS -lt $end ] || e2e_fail "row $1 lacks '$2'"
-        sleep 0.1
-    done
-}
 # value ROW LABEL: the number that follows LABEL on row ROW.
 value() {
     row "$1" | LABEL=$2 perl -ne 'my $l = quotemeta $ENV{LABEL}; print "$1" if /$l\s+(-?[0-9.]+)/'
-}
-# wait_row_lacks ROW TEXT [TIMEOUT]: until row ROW no longer holds TEXT.
-wait_row_lacks() {
-    local end=$((SECONDS + ${3:-$E2E_TIMEOUT}))
-    while row "$1" | grep -qF -- "$2"; do
-        [ $SECONDS -lt $end ] || e2e_fail "row $1 still holds '$2'"
-        sleep 0.1
-    done
-}
-type_fields() {
-    local value
-    for value in "$@"; do
-        send_text "$value"
-        send Enter
-    done
 }
 
 e2e_start "$E2E_TMP"

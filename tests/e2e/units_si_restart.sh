@@ -10,16 +10,6 @@ set -u
 . "$2/tests/e2e/lib.sh"
 e2e_init "$@"
 
-row() { screen_text | sed -n "${1}p"; }
-# expect ROW TEXT: the row holds the text (polled: a redraw may still be
-# on its way to the terminal).
-expect() {
-    local end=$((SECONDS + E2E_TIMEOUT))
-    until row "$1" | grep -qF -- "$2"; do
-        [ $SECONDS -lt $end ] || e2e_fail "row $1 lacks '$2'"
-        sleep 0.1
-    done
-}
 ini="$E2E_TMP/quorvel.ini"
 
 # start_program: a new start up to the idle menu bar.

@@ -9,7 +9,6 @@ set -u
 . "$2/tests/e2e/lib.sh"
 e2e_init "$@"
 
-row() { screen_text | sed -n "${1}p"; }
 # Row N with its colours (SGR sequences) kept.
 colour_row() { e2e_tmux capture-pane -p -e -t "$E2E_SESSION" | sed -n "${1}p"; }
 # The SGR sequences just before the value that follows LABEL on row N.
