@@ -21,22 +21,11 @@
 #include "record/byte_codec.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "testing/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-void put_file(const fs::path& p, const Bytes& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes get_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), {});
-}
 
 Bytes image_of_settings() {
     Bytes b(settings_image_size);
@@ -48,11 +37,6 @@ Bytes image_of_settings() {
 class ConfigFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_cwd_ = fs::current_path();
-        char tmpl[] = "/tmp/quorvel-config-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
         settings_defaults();
         record_new_defaults();
         set_text(calc_record.net_dir, "");
@@ -60,10 +44,6 @@ protected:
     }
     void TearDown() override {
         message_log_enable(false);
-        fs::current_path(old_cwd_);
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
     }
     static std::vector<int> errors() {
         std::vector<int> n;
@@ -76,8 +56,8 @@ protected:
         return names;
     }
 
-    fs::path old_cwd_;
-    fs::path dir_;
+    ScratchDir scratch_;
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(ConfigFilesTest, MissingFileIsSilent) {

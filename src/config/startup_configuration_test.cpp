@@ -17,22 +17,11 @@
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
+#include "testing/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-void put_file(const fs::path& p, const Bytes& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes get_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), {});
-}
 
 Bytes image_of_settings() {
     Bytes b(settings_image_size);
@@ -44,19 +33,8 @@ class StartupConfigurationTest : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        old_cwd_ = fs::current_path();
-        char tmpl[] = "/tmp/quorvel-start-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
         set_text(calc_record.net_dir, "");
         set_text(calc_record.data_dir, "");
-    }
-    void TearDown() override {
-        fs::current_path(old_cwd_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        HeadlessTest::TearDown();
     }
     // Writes a configuration file of the defaults with the given changes.
     template <typename Change>
@@ -84,8 +62,8 @@ protected:
         return m;
     }
 
-    fs::path old_cwd_;
-    fs::path dir_;
+    ScratchDir scratch_;
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(StartupConfigurationTest, FirstStartWritesTheDefaults) {

@@ -15,6 +15,7 @@
 #include "record/fixed_text.h"
 #include "sizing/reference_densities.h"
 #include "testing/headless_fixture.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 
@@ -223,16 +224,11 @@ TEST_F(UnitsScreenTest, CustomPressureEditsTheLabelOfTheCurrentMode) {
 }
 
 TEST_F(UnitsScreenTest, SaveWritesTheConfigurationAtOnce) {
-    const auto old_cwd = std::filesystem::current_path();
-    char tmpl[] = "/tmp/quorvel-units-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    std::filesystem::current_path(tmpl);
+    const ScratchDir scratch;
     keys.push_keys({'O', 'B', 'Q'});
     const bool ended = run();
     const bool written = std::filesystem::exists("quorvel.ini");
     const auto size = written ? std::filesystem::file_size("quorvel.ini") : 0;
-    std::filesystem::current_path(old_cwd);
-    std::filesystem::remove_all(tmpl);
     EXPECT_FALSE(ended) << "Q stays in the menu";
     EXPECT_TRUE(written);
     EXPECT_EQ(size, settings_image_size);

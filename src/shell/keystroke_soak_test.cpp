@@ -18,6 +18,7 @@
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "testing/headless_fixture.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ class KeystrokeSoak : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        // Files the commands write (the configuration) go to a scratch
-        // directory; a shell-out starts a program that ends at once.
-        char pattern[] = "/tmp/quorvel-soak-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        // A shell-out starts a program that ends at once; files the commands
+        // write (the configuration) go to the scratch directory.
         const char* shell = std::getenv("SHELL");
         if (shell != nullptr) old_shell_ = shell;
         setenv("SHELL", "/bin/true", 1);
@@ -56,13 +52,10 @@ protected:
             unsetenv("SHELL");
         else
             setenv("SHELL", old_shell_.c_str(), 1);
-        EXPECT_EQ(chdir(old_), 0);
-        std::filesystem::remove_all(dir_);
         HeadlessTest::TearDown();
     }
-    std::string dir_;
+    ScratchDir scratch_;
     std::string old_shell_;
-    char old_[4096] = {};
 };
 
 TEST_F(KeystrokeSoak, RandomKeysNeitherCrashNorHang) {

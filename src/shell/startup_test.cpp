@@ -16,6 +16,7 @@
 #include "shell/startup.h"
 #include "shell/today.h"
 #include "testing/headless_fixture.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 
@@ -25,21 +26,7 @@ class StartupTest : public HeadlessTest {};
 // that test runs in an empty directory of its own.
 class StartupInEmptyDirTest : public HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        char pattern[] = "/tmp/quorvel-startup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(chdir(old_), 0);
-        std::filesystem::remove_all(dir_);
-        HeadlessTest::TearDown();
-    }
-    std::string dir_;
-    char old_[4096] = {};
+    ScratchDir scratch_;
 };
 
 TEST_F(StartupTest, DateTextIsMonthDayYear) {
@@ -115,7 +102,7 @@ TEST_F(StartupInEmptyDirTest, StartupLeavesTheMainScreenWithTheIdleMenuBar) {
     EXPECT_EQ(text_of(calc_record.schedule), "STD");  // the new-record defaults
     EXPECT_DOUBLE_EQ(calc_record.pipe_id, 2.067);      // 2 in. STD from the pipe table
     // The first start wrote the default configuration here.
-    EXPECT_TRUE(std::filesystem::exists(dir_ + "/quorvel.ini"));
+    EXPECT_TRUE(std::filesystem::exists(scratch_.path() / "quorvel.ini"));
     EXPECT_EQ(text_of(calc_record.data_dir), std::filesystem::current_path().string());
 }
 
