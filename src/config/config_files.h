@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Joins a directory and a file name with "/" (none added when the directory
-// is empty, meaning the current directory, or already ends in one).
-std::string join_path(std::string_view dir, std::string_view name);
+#include "platform/files.h"  // join_path
 
 // The configuration file: in the current directory, or in net_dir when
 // network_install is 1.
