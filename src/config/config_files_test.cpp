@@ -162,17 +162,33 @@ TEST_F(ConfigFilesTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(message_log()[0].number, 28);  // no space left: DOS ERROR #6
 }
 
-TEST_F(ConfigFilesTest, ReplacingKeepsTheModeAndFollowsALink) {
+// A quorvel.ini planted as a link to another file: the save replaces the link
+// with the configuration and the other file is never written.
+TEST_F(ConfigFilesTest, SaveReplacesALinkNotItsTarget) {
     fs::create_directory("real");
     put_file("real/settings.ini", Bytes(5, 0));
-    fs::permissions("real/settings.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("real/settings.ini", "quorvel.ini");
     ASSERT_EQ(write_configuration(), 1);
-    EXPECT_TRUE(fs::is_symlink("quorvel.ini"));
-    EXPECT_EQ(get_file("real/settings.ini"), image_of_settings());
-    EXPECT_EQ(fs::status("real/settings.ini").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(fs::is_symlink("quorvel.ini"));
+    EXPECT_EQ(get_file("quorvel.ini"), image_of_settings());
+    EXPECT_EQ(get_file("real/settings.ini"), Bytes(5, 0));
     EXPECT_EQ(entries(dir_ / "real"), std::vector<std::string>{"settings.ini"});
+}
+
+// A FIFO under either name is a damaged file: no wait for a writer, the
+// file's own message, and the name removed.
+TEST_F(ConfigFilesTest, FifoIsADamagedFile) {
+    ::alarm(10);  // a blocking open would end the test here
+    ASSERT_EQ(::mkfifo("quorvel.ini", 0600), 0);
+    EXPECT_EQ(read_configuration(), 0);
+    EXPECT_EQ(errors(), std::vector<int>{101});
+    EXPECT_FALSE(fs::exists(fs::symlink_status("quorvel.ini")));
+    message_log_clear();
+    ASSERT_EQ(::mkfifo("quorvel.net", 0600), 0);
+    read_network_file();
+    EXPECT_EQ(errors(), std::vector<int>{105});
+    EXPECT_FALSE(fs::exists(fs::symlink_status("quorvel.net")));
+    ::alarm(0);
 }
 
 TEST_F(ConfigFilesTest, WriteIntoAMissingDirectoryShowsNotFound) {

@@ -9,6 +9,7 @@
 #include "config/config_files.h"
 #include "config/settings.h"
 #include "messages/messages.h"
+#include "platform/files.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "screen/screen.h"
@@ -42,6 +43,7 @@ std::string current_directory_for_settings() {
 
 void load_startup_configuration() {
     settings_defaults();
+    remove_stale_temporaries(configuration_path());  // left by a save that was killed
     if (!read_configuration()) {
         clear_screen();
         set_text(settings.data_path, current_directory_for_settings());
@@ -50,6 +52,7 @@ void load_startup_configuration() {
     if (settings.network_install == 1) {
         read_network_file();
         if (!ensure_directory(text_of(calc_record.net_dir))) show_error(err_path_invalid);
+        remove_stale_temporaries(configuration_path());
         if (!read_configuration()) {
             clear_screen();
             set_text(settings.data_path, "");

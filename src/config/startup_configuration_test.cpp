@@ -1,6 +1,8 @@
 #include "config/startup_configuration.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include "config/config_files.h"
 #include "config/settings.h"
 #include "messages/messages.h"
+#include "platform/files.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
@@ -108,6 +111,24 @@ TEST_F(StartupConfigurationTest, NetworkModeReadsTheSharedConfiguration) {
     EXPECT_EQ(text_of(calc_record.net_dir), shared.string());
     EXPECT_EQ(text_of(settings.company_name), "SHARED CO");
     EXPECT_EQ(text_of(calc_record.data_dir), shared.string());
+}
+
+// What a killed save left beside the local and the shared configuration is
+// removed at start-up; a fresh one (another copy saving now) stays.
+TEST_F(StartupConfigurationTest, StaleTemporariesOfKilledSavesAreRemoved) {
+    const fs::path shared = dir_ / "shared";
+    fs::create_directory(shared);
+    network_setup(shared);
+    const timespec stale[2] = {{0, UTIME_OMIT}, {::time(nullptr) - stale_temporary_age_s - 1, 0}};
+    for (const fs::path& p : {dir_ / ".quorvel.ini.Ab12Cd", shared / ".quorvel.ini.Ef34Gh"}) {
+        put_file(p, Bytes(1946, 0));
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), stale, 0), 0);
+    }
+    put_file(shared / ".quorvel.ini.FRESH1", Bytes(1946, 0));
+    load_startup_configuration();
+    EXPECT_FALSE(fs::exists(dir_ / ".quorvel.ini.Ab12Cd"));
+    EXPECT_FALSE(fs::exists(shared / ".quorvel.ini.Ef34Gh"));
+    EXPECT_TRUE(fs::exists(shared / ".quorvel.ini.FRESH1"));
 }
 
 TEST_F(StartupConfigurationTest, MissingSharedDirectoryIsCreatedWithDefaults) {

@@ -33,7 +33,10 @@ std::string join_path(std::string_view dir, std::string_view name);
 std::string directory_of(const std::string& path);
 
 // Opens a file for reading and gives its size; -1 with errno set when it
-// cannot be opened.
+// cannot be opened.  Nothing here blocks: a name that is not a regular file
+// (a FIFO, a device, a directory) is not opened for reading at all but gives
+// a descriptor with size -1, which no expected length matches, so the caller
+// handles it as a damaged file.
 int open_for_reading(const std::string& path, off_t& size);
 
 // Reads exactly n bytes; 0 on success, else the errno (EIO for a short file).
@@ -42,9 +45,25 @@ int read_exact(int fd, uint8_t* buf, std::size_t n);
 // Writes all n bytes, retrying after interrupts; 0 or the errno.
 int write_all(int fd, const uint8_t* buf, std::size_t n);
 
-// Replaces the file at `path` with `bytes`: they are written to a temporary
-// file in the same directory (".NAME.XXXXXX"), synced, and renamed into
-// place, so a crash or a full disk leaves the old file whole.  An existing
-// file keeps its mode, and one the user may not write is refused as an
-// in-place write would be.  Returns 0, or the errno of the failure.
+// Replaces the file at `path` with `bytes`: they are written to a new file in
+// the same directory, synced, and renamed over the name, so a crash or a full
+// disk leaves the old file whole.  The rename replaces the name itself: a
+// symbolic link (or a FIFO, a device) there is replaced by a regular file and
+// whatever it pointed to is never written.  Where the file system allows it
+// the new file has no name until it is complete (O_TMPFILE), and only for the
+// moment between linking and renaming is it ".NAME.XXXXXX"; elsewhere it is
+// written under that name.  An existing regular file keeps its mode, and one
+// the user may not write is refused as an in-place write would be.  Returns
+// 0, or the errno of the failure.
 int replace_file(const std::string& path, std::span<const uint8_t> bytes);
+
+// Removes what replace_file of `path` left behind when the program was killed
+// while saving: ".NAME.XXXXXX" files beside it that are regular files of this
+// user, unchanged for stale_temporary_age_s (a copy of the program sharing the
+// directory may be saving this moment).  Called at start-up.
+inline constexpr int stale_temporary_age_s = 10;
+void remove_stale_temporaries(const std::string& path);
+
+// True for a name of the form ".NAME.XXXXXX" that replace_file gives the new
+// file of NAME (six letters or digits).
+bool is_temporary_name_of(std::string_view entry, std::string_view name);

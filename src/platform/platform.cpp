@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/keys.h"
+#include "platform/signals.h"
 
 VideoMemory video;
 
@@ -39,4 +40,8 @@ void set_terminal_restore(void (*restore)()) { g_restore = restore; }
 void restore_terminal_and_exit(int status) {
     if (g_restore != nullptr) g_restore();
     std::exit(status);
+}
+
+void end_if_terminated() {
+    if (const int sig = pending_termination(); sig != 0) restore_terminal_and_exit(128 + sig);
 }

@@ -65,6 +65,11 @@ void present_screen();
 // Restore the terminal exactly as a normal exit does and end the program
 // (the abort answer of the critical-error dialog, fatal errors).
 [[noreturn]] void restore_terminal_and_exit(int status);
+// When a termination signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) has arrived,
+// ends the program as that signal asks: terminal restored, status 128 +
+// signal.  Every loop that repeats an interrupted system call calls it, so a
+// signal ends the program even while it waits in a file operation.
+void end_if_terminated();
 // Register the undo that restores the terminal; run by restore_terminal_and_exit
 // and by the signal handlers.  The terminal backend registers itself.
 void set_terminal_restore(void (*restore)());

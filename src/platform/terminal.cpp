@@ -350,7 +350,7 @@ void TerminalBackend::handle_resize() {
 }
 
 void TerminalBackend::handle_signals() {
-    if (int sig = pending_termination(); sig != 0) restore_terminal_and_exit(128 + sig);
+    end_if_terminated();
     if (take_resize()) handle_resize();
 }
 

@@ -22,6 +22,10 @@ E2E_SESSION=
 E2E_SOCKET=
 E2E_STATUS=
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+# Set before e2e_start: NAME=value words put in the program's environment
+# (E2E_ENV="TERM=vt100 NO_COLOR=1"), and the program's arguments.
+E2E_ENV=
+E2E_ARGS=
 
 # tmux on a server of the test's own (no user configuration, UTF-8), so
 # nothing of a tmux the developer runs is touched.
@@ -76,7 +80,7 @@ e2e_start() {
     e2e_stop
     rm -f "$E2E_TMP/.exit-status" "$E2E_TMP/.stty-before" "$E2E_TMP/.stty-after"
     e2e_tmux new-session -d -x 80 -y 25 -s "$E2E_SESSION" -c "$dir" \
-        "stty -g > '$E2E_TMP/.stty-before'; '$E2E_BIN'; s=\$?; stty -g > '$E2E_TMP/.stty-after'; echo \$s > '$E2E_TMP/.exit-status'; exec sleep 600" ||
+        "stty -g > '$E2E_TMP/.stty-before'; env $E2E_ENV '$E2E_BIN' $E2E_ARGS; s=\$?; stty -g > '$E2E_TMP/.stty-after'; echo \$s > '$E2E_TMP/.exit-status'; exec sleep 600" ||
         e2e_fail "tmux could not start a session"
 }
 

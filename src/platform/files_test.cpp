@@ -1,0 +1,185 @@
+// The one writer and the whole-file reader against what a hostile or careless
+// directory holds: symbolic links, FIFOs, directories, a kill in mid-save, a
+// termination signal while a call is retried.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/signals.h"
+#include "testing/scratch_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Bytes new_bytes(1946, 0x5A);
+const Bytes other_bytes = {'k', 'e', 'e', 'p'};
+
+std::vector<std::string> entries(const fs::path& d) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A test that would hang on a blocking open ends by SIGALRM instead.
+struct HangGuard {
+    HangGuard() { ::alarm(10); }
+    ~HangGuard() { ::alarm(0); }
+};
+
+TEST(ReplaceFile, ReplacesTheNameNeverWhatItPointsTo) {
+    ScratchDir scratch;
+    struct Case {
+        const char* what;
+        void (*plant)();
+    };
+    const Case cases[] = {
+        {"symbolic link to a file", [] { fs::create_symlink("other/target", "quorvel.ini"); }},
+        {"symbolic link to nowhere", [] { fs::create_symlink("other/missing", "quorvel.ini"); }},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("quorvel.ini", 0600), 0); }},
+        {"regular file", [] { put_file("quorvel.ini", Bytes(3, 1)); }},
+    };
+    HangGuard guard;
+    for (const Case& c : cases) {
+        fs::remove_all("quorvel.ini");
+        fs::remove_all("other");
+        fs::create_directory("other");
+        put_file("other/target", other_bytes);
+        c.plant();
+        ASSERT_EQ(replace_file("quorvel.ini", new_bytes), 0) << c.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("quorvel.ini"))) << c.what;
+        EXPECT_EQ(get_file("quorvel.ini"), new_bytes) << c.what;
+        EXPECT_EQ(get_file("other/target"), other_bytes) << c.what << ": the link's target was written";
+        EXPECT_EQ(entries("other"), std::vector<std::string>{"target"}) << c.what;
+        EXPECT_EQ(entries("."), (std::vector<std::string>{"other", "quorvel.ini"})) << c.what;
+    }
+    fs::remove("quorvel.ini");
+    fs::create_directory("quorvel.ini");
+    EXPECT_EQ(replace_file("quorvel.ini", new_bytes), EISDIR);
+}
+
+TEST(ReplaceFile, NewFileTakesTheUmaskAndAnOldOneKeepsItsMode) {
+    ScratchDir scratch;
+    const mode_t old_mask = ::umask(027);
+    ASSERT_EQ(replace_file("fresh", new_bytes), 0);
+    ::umask(old_mask);
+    EXPECT_EQ(fs::status("fresh").permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    put_file("kept", Bytes(1, 0));
+    fs::permissions("kept", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    ASSERT_EQ(replace_file("kept", new_bytes), 0);
+    EXPECT_EQ(fs::status("kept").permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+TEST(OpenForReading, NothingBlocksAndOnlyARegularFileHasASize) {
+    ScratchDir scratch;
+    put_file("plain", Bytes(7, 1));
+    fs::create_symlink("plain", "link");
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    fs::create_directory("dir");
+    struct Case {
+        const char* name;
+        off_t size;
+    };
+    const Case cases[] = {{"plain", 7}, {"link", 7}, {"fifo", -1}, {"dir", -1}, {"/dev/null", -1}};
+    HangGuard guard;
+    for (const Case& c : cases) {
+        off_t size = 12345;
+        const int fd = open_for_reading(c.name, size);
+        ASSERT_GE(fd, 0) << c.name;
+        EXPECT_EQ(size, c.size) << c.name;
+        ::close(fd);
+    }
+    off_t size = 0;
+    EXPECT_EQ(open_for_reading("missing", size), -1);
+    EXPECT_EQ(errno, ENOENT);
+}
+
+// A termination signal that interrupts a blocked read ends the program with
+// the status of the signal instead of the read being tried again for ever.
+TEST(FilesDeathTest, TerminationSignalEndsARetriedCall) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto blocked_read = [] {
+        signals_install(nullptr);
+        int p[2];
+        if (::pipe(p) != 0) std::_Exit(2);
+        std::thread sender([] {
+            sigset_t only_term;
+            sigemptyset(&only_term);
+            sigaddset(&only_term, SIGTERM);
+            pthread_sigmask(SIG_BLOCK, &only_term, nullptr);  // the reading thread takes it
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::kill(::getpid(), SIGTERM);
+        });
+        sender.detach();
+        uint8_t b = 0;
+        read_exact(p[0], &b, 1);  // nothing is ever written
+        std::_Exit(3);
+    };
+    EXPECT_EXIT(blocked_read(), ::testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
+TEST(TemporaryNames, OnlyTheWritersOwnPattern) {
+    struct Case {
+        const char* entry;
+        bool ours;
+    };
+    const Case cases[] = {
+        {".quorvel.ini.aB3xYz", true},  {".quorvel.ini.ABCDEF", true},   {"quorvel.ini.aB3xYz", false},
+        {".quorvel.ini.aB3xY", false},  {".quorvel.ini.aB3xYzz", false}, {".quorvel.ini.aB-xYz", false},
+        {".quorvel.net.aB3xYz", false}, {".quorvel.iniXaB3xYz", false},  {"..quorvel.ini.aB3xYz", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_temporary_name_of(c.entry, "quorvel.ini"), c.ours) << c.entry;
+}
+
+// SIGKILL at random moments of a save loop: the file is always one whole
+// image, and what the kills left behind is cleared by the start-up sweep,
+// which leaves a fresh temporary (another copy saving now) and other names.
+TEST(ReplaceFile, KilledSavesLeaveAWholeFileAndTheSweepClearsTheirNames) {
+    ScratchDir scratch;
+    const Bytes first(1946, 0x11), second(1946, 0x22);
+    ASSERT_EQ(replace_file("quorvel.ini", first), 0);
+    std::mt19937 random(16);
+    constexpr int runs = 200;
+    for (int run = 0; run < runs; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) replace_file("quorvel.ini", i % 2 ? first : second);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const Bytes now = get_file("quorvel.ini");
+        ASSERT_TRUE(now == first || now == second) << "run " << run << ": " << now.size() << " bytes";
+    }
+    int left = 0;
+    for (const std::string& name : entries(".")) {
+        if (!is_temporary_name_of(name, "quorvel.ini")) continue;
+        ++left;
+        // Left by a killed save: make it as old as any stale one.
+        const timespec old_times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - stale_temporary_age_s - 1, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), old_times, 0), 0);
+    }
+    std::cout << "temporary names left by " << runs << " killed saves: " << left << "\n";
+    put_file(".quorvel.ini.FRESH1", Bytes(1, 0));
+    put_file(".quorvel.ini.notours", Bytes(1, 0));
+    remove_stale_temporaries("quorvel.ini");
+    EXPECT_EQ(entries("."), (std::vector<std::string>{".quorvel.ini.FRESH1", ".quorvel.ini.notours", "quorvel.ini"}));
+}
+
+}  // namespace
