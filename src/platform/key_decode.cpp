@@ -91,6 +91,61 @@ int named_key_code(std::string_view name) {
     return key_none;
 }
 
+// Control sequences decoded whatever terminfo says: the forms xterm, VT220,
+// rxvt, screen, tmux and the Linux console send for the keys the program
+// knows.  ESC [ and ESC O share the letter forms; "~" keys carry their
+// number as the first parameter.
+struct SequenceKey {
+    char final;
+    int number;  // first parameter of a "~" key; 0 for the letter forms
+    int code;
+};
+constexpr std::array<SequenceKey, 33> sequence_keys = {{
+    {'A', 0, key_up},    {'B', 0, key_down},  {'C', 0, key_right}, {'D', 0, key_left},
+    {'H', 0, key_home},  {'F', 0, key_end},   {'Z', 0, key_shift_tab}, {'M', 0, key_enter},
+    {'P', 0, key_f1},    {'Q', 0, key_f2},    {'R', 0, key_f3},    {'S', 0, key_f4},
+    {'~', 1, key_home},  {'~', 2, key_ins},   {'~', 3, key_del},   {'~', 4, key_end},
+    {'~', 5, key_pgup},  {'~', 6, key_pgdn},  {'~', 7, key_home},  {'~', 8, key_end},
+    {'~', 11, key_f1},   {'~', 12, key_f2},   {'~', 13, key_f3},   {'~', 14, key_f4},
+    {'~', 15, key_f5},   {'~', 17, key_f6},   {'~', 18, key_f7},   {'~', 19, key_f8},
+    {'~', 20, key_f9},   {'~', 21, key_f10},  {'~', 23, 255 + 133}, {'~', 24, 255 + 134},
+    {'~', 25, key_none},  // F13 and beyond: keys the PC did not have
+}};
+
+// Shift with F1-F12 gives the PC's shifted function keys (Shift-F1 255 + 84 ...).
+int shifted(int code) {
+    if (code >= key_f1 && code <= key_f10) return 255 + 84 + (code - key_f1);
+    if (code == 255 + 133 || code == 255 + 134) return code + 2;
+    return code;
+}
+
+// The key of a control sequence: its final byte and its parameter bytes
+// ("1;5" for Ctrl-Home as ESC [ 1 ; 5 H); key_none when unknown.
+int sequence_key_code(char final, std::string_view params) {
+    int values[2] = {0, 0};
+    int count = 0;
+    for (char c : params) {
+        if (c == ';') {
+            if (++count > 1) return key_none;
+        } else if (c >= '0' && c <= '9') {
+            values[count] = values[count] * 10 + (c - '0');
+            if (values[count] > 99) return key_none;
+        } else {
+            return key_none;  // private forms (mouse reports, answers to queries)
+        }
+    }
+    const int number = final == '~' ? values[0] : 0;
+    if (final != '~' && values[0] > 1) return key_none;
+    for (const SequenceKey& k : sequence_keys) {
+        if (k.final != final || k.number != number || k.code == key_none) continue;
+        const int modifiers = values[1] >= 2 ? values[1] - 1 : 0;  // 1 Shift, 2 Alt, 4 Ctrl
+        if (modifiers & 4) return key_ctrl_base;
+        if (modifiers & 2) return key_alt_base;
+        return modifiers & 1 ? shifted(k.code) : k.code;
+    }
+    return key_none;
+}
+
 // The number of continuation bytes after a UTF-8 lead byte, or -1.
 int utf8_continuations(unsigned char lead) {
     if (lead >= 0xC2 && lead <= 0xDF) return 1;
@@ -158,18 +213,26 @@ void KeyDecoder::ground_byte(unsigned char b, uint64_t now_ms, bool alt) {
     emit(alt ? alt_byte_key(b) : plain_byte_key(b));
 }
 
+void KeyDecoder::end_sequence(char final) {
+    // ESC [ M starts a mouse report, not the keypad Enter of ESC O M.
+    if (state_ == State::csi && final == 'M') final = '\0';
+    state_ = State::ground;
+    const int code = sequence_key_code(final, std::string_view(csi_params_, static_cast<std::size_t>(csi_length_)));
+    if (code != key_none) emit(code);  // an unknown sequence is swallowed
+}
+
 void KeyDecoder::byte(unsigned char b, uint64_t now_ms) {
-    bool in_time = now_ms - since_ < static_cast<uint64_t>(esc_delay_ms);
+    // What was pending when the delay ran out ends as a whole first.
+    if (state_ != State::ground && state_ != State::utf8 &&
+        now_ms - since_ >= static_cast<uint64_t>(esc_delay_ms))
+        settle();
     switch (state_) {
     case State::ground:
         ground_byte(b, now_ms, false);
         return;
     case State::esc:
         state_ = State::ground;
-        if (!in_time) {
-            emit(key_esc);
-            ground_byte(b, now_ms, false);
-        } else if (b == 27) {
+        if (b == 27) {
             emit(key_esc);  // ESC ESC: the first one was a plain Esc
             state_ = State::esc;
             since_ = now_ms;
@@ -186,9 +249,9 @@ void KeyDecoder::byte(unsigned char b, uint64_t now_ms) {
         return;
     case State::csi:
         if (b >= 0x40 && b <= 0x7E) {
-            state_ = State::ground;  // an unknown control sequence: swallowed
-        } else if (b >= 0x20 && b <= 0x3F && csi_length_ < 32) {
-            ++csi_length_;
+            end_sequence(static_cast<char>(b));
+        } else if (b >= 0x20 && b <= 0x3F && csi_length_ < static_cast<int>(sizeof csi_params_)) {
+            csi_params_[csi_length_++] = static_cast<char>(b);
             since_ = now_ms;
         } else {
             state_ = State::ground;
@@ -196,8 +259,12 @@ void KeyDecoder::byte(unsigned char b, uint64_t now_ms) {
         }
         return;
     case State::ss3:
+        if (b >= 0x40 && b <= 0x7E) {
+            csi_length_ = 0;
+            end_sequence(static_cast<char>(b));
+            return;
+        }
         state_ = State::ground;
-        if (in_time && b >= 0x40 && b <= 0x7E) return;  // ESC O x: an unknown key, swallowed
         emit(alt_byte_key('O'));
         ground_byte(b, now_ms, false);
         return;

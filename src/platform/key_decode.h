@@ -19,9 +19,16 @@
 //                             key_decode.cpp); keys with Ctrl 2000, with Alt
 //                             1000, with Shift alone the plain key
 //
-// An Esc alone becomes Esc once esc_delay_ms has passed without another byte.
-// Unknown control sequences (ESC [ ... final, ESC O x) are swallowed rather
-// than typed as text.  Time is an input, so the decoder runs without a
+//   control sequences         the common forms of the cursor, editing and
+//                             function keys are decoded whatever terminfo
+//                             says (ESC [ 1 ~ and ESC [ H and ESC O H are
+//                             all Home; table in key_decode.cpp), with the
+//                             xterm modifier parameter as above
+//
+// An Esc alone becomes Esc once esc_delay_ms has passed without another byte,
+// and a sequence cut off part-way ends there as a whole: the next byte, however
+// late, is a key of its own.  Unknown control sequences (ESC [ ... final,
+// ESC O x) are swallowed rather than typed as text.  Time is an input, so the decoder runs without a
 // terminal: feed it bytes and keys with the clock reading, call idle() when
 // nothing came, and take() the decoded keys.
 #pragma once
@@ -66,6 +73,7 @@ private:
 
     void ground_byte(unsigned char b, uint64_t now_ms, bool alt);
     void settle();
+    void end_sequence(char final);
     void emit(int code) { out_.push_back({DecodedKey::Kind::key, code}); }
     void refuse() { out_.push_back({DecodedKey::Kind::refused, 0}); }
 
@@ -77,6 +85,7 @@ private:
     int utf8_length_ = 0;
     char32_t utf8_cp_ = 0;
     int csi_length_ = 0;
+    char csi_params_[32] = {};
     std::deque<DecodedKey> out_;
 };
 

@@ -51,7 +51,7 @@ TEST(KeyDecode, BytesTypedTogether) {
         {"Esc Esc is two Escs", "\x1b\x1b", {key_esc, key_esc}},
         {"Alt-[ alone", "\x1b[", {1000}},
         {"Alt-O alone", "\x1bO", {1111}},
-        {"unknown CSI swallowed", "\x1b[1;5Px", {'x'}},
+        {"unknown CSI swallowed", "\x1b[1;5Xx\x1b[?1;2cy\x1b[99~z", {'x', 'y', 'z'}},
         {"unknown SS3 swallowed", "\x1bOzx", {'x'}},
         {"CSI cut by a control byte", "\x1b[1\r", {key_enter}},
         {"UTF-8 e acute", "\xc3\xa9", {0x82}},
@@ -70,6 +70,55 @@ TEST(KeyDecode, BytesTypedTogether) {
         {"Alt with a non-ASCII key", "\x1b\xc3\xa9", {1000}},
     };
     for (const BurstCase& c : cases) EXPECT_EQ(decode_burst(c.bytes), c.codes) << c.what;
+}
+
+// The forms terminals send for the cursor, editing and function keys, decoded
+// whatever the terminfo entry names (tmux sends ESC [ 1 ~ for Home where
+// xterm-256color's terminfo says ESC O H).
+TEST(KeyDecode, CommonControlSequences) {
+    const BurstCase cases[] = {
+        {"Home", "\x1b[1~\x1b[7~\x1b[H\x1bOH", {key_home, key_home, key_home, key_home}},
+        {"End", "\x1b[4~\x1b[8~\x1b[F\x1bOF", {key_end, key_end, key_end, key_end}},
+        {"arrows", "\x1b[A\x1b[B\x1bOC\x1bOD", {key_up, key_down, key_right, key_left}},
+        {"Ins Del PgUp PgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {key_ins, key_del, key_pgup, key_pgdn}},
+        {"F1-F4 both forms", "\x1bOP\x1bOS\x1b[11~\x1b[14~", {key_f1, key_f4, key_f1, key_f4}},
+        {"F5-F12", "\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~", {key_f5, key_f6, key_f10, 388, 389}},
+        {"Shift-Tab, keypad Enter", "\x1b[Z\x1bOM", {key_shift_tab, key_enter}},
+        {"Shift is the plain key", "\x1b[1;2H\x1b[3;2~", {key_home, key_del}},
+        {"Shift with function keys", "\x1b[1;2P\x1b[21;2~\x1b[24;2~", {255 + 84, 255 + 93, 255 + 136}},
+        {"Alt and Ctrl", "\x1b[1;3F\x1b[1;5A\x1b[5;7~\x1b[1;9H", {1000, 2000, 2000, key_home}},
+        {"the letters after a sequence are typed", "\x1b[1~ab", {key_home, 'a', 'b'}},
+        {"ESC [ M is a mouse report, not Enter", "\x1b[M", {}},
+        {"F13 and a bad number are no keys", "\x1b[25~\x1b[1;5;5H\x1b[2H\x1b[123~", {}},
+    };
+    for (const BurstCase& c : cases) EXPECT_EQ(decode_burst(c.bytes), c.codes) << c.what;
+}
+
+// A sequence cut off part-way ends at the Esc delay as a whole: a key typed
+// later is that key, not the end of the old sequence.
+TEST(KeyDecode, CutOffSequenceEndsAtTheDelay) {
+    const struct {
+        const char* what;
+        std::string start;
+        std::vector<int> before_key;
+    } cases[] = {
+        {"ESC [ 1 ;", "\x1b[1;", {}},
+        {"ESC [ 1", "\x1b[1", {}},
+        {"ESC [", "\x1b[", {1000}},
+        {"ESC O", "\x1bO", {alt_key('o')}},
+        {"ESC", "\x1b", {key_esc}},
+    };
+    for (const auto& c : cases) {
+        for (bool idle_between : {false, true}) {
+            KeyDecoder d;
+            for (unsigned char b : c.start) d.byte(b, 0);
+            if (idle_between) d.idle(1000);  // the wait for a key saw the delay run out
+            d.byte('x', 1500);
+            std::vector<int> want = c.before_key;
+            want.push_back('x');
+            EXPECT_EQ(drain(d), want) << c.what << (idle_between ? " (idle)" : " (no idle)");
+        }
+    }
 }
 
 TEST(KeyDecode, MetaBytesAreAlt) {
