@@ -40,6 +40,10 @@ CellLook cell_look(uint8_t attr, const Palette& palette) {
         // coloured background (the hot letters of the menus) and blue on
         // black (the monochrome underline attribute) are underlined; dark
         // grey on black (shadows) is dim.
+        if (attr == palette.alert_attr) {
+            look.bold = look.underline = true;
+            return look;
+        }
         int fg3 = fg & 0x07;
         look.reverse = bg != 0;
         look.dim = bg == 0 && fg == 8;

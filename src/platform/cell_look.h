@@ -18,6 +18,11 @@ struct Palette {
     // otherwise grey on black, the commonest cell, lives on pair 0 and
     // black on black takes grey on black's place.
     bool avoid_pair0 = false;
+    // The attribute of alerts (message boxes and the values a message points
+    // at), -1 for none.  Without colours it has a look of its own, bold and
+    // underlined instead of the reverse video of the fields, so what a
+    // message points at still stands out.
+    int alert_attr = -1;
 };
 
 // The palette a terminal supports, from curses' COLORS and COLOR_PAIRS

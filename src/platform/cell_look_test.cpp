@@ -80,13 +80,32 @@ TEST(CellLook, Monochrome) {
         {0xF0, true, false, false, false},   // blink ignored
     };
     for (const Case& c : cases) {
-        CellLook look = cell_look(static_cast<uint8_t>(c.attr), {ColourDepth::mono, false});
+        CellLook look = cell_look(static_cast<uint8_t>(c.attr), {ColourDepth::mono, false, -1});
         EXPECT_EQ(look.pair, 0);
         EXPECT_EQ(look.reverse, c.reverse) << std::hex << c.attr;
         EXPECT_EQ(look.bold, c.bold) << std::hex << c.attr;
         EXPECT_EQ(look.underline, c.underline) << std::hex << c.attr;
         EXPECT_EQ(look.dim, c.dim) << std::hex << c.attr;
     }
+}
+
+// Without colours the alert attribute (whatever the settings make it) has
+// a look no field, menu or label has: bold and underlined, not reversed.
+TEST(CellLook, MonochromeAlertStandsOut) {
+    for (int alert : {0x4F, 0x1F, 0x07}) {
+        const Palette mono{ColourDepth::mono, false, alert};
+        const CellLook look = cell_look(static_cast<uint8_t>(alert), mono);
+        EXPECT_TRUE(look.bold && look.underline && !look.reverse && !look.dim) << std::hex << alert;
+        for (int other : {0x07, 0x03, 0x1F, 0x30, 0x34, 0x5F, 0x4F}) {
+            if (other == alert) continue;
+            const CellLook o = cell_look(static_cast<uint8_t>(other), mono);
+            EXPECT_FALSE(o.bold == look.bold && o.underline == look.underline && o.reverse == look.reverse)
+                << std::hex << other << " looks like the alert " << alert;
+        }
+    }
+    const Palette colour = choose_palette(256, 65536);
+    EXPECT_EQ(cell_look(0x4F, {colour.depth, colour.avoid_pair0, 0x4F}).pair, cell_look(0x4F, colour).pair)
+        << "with colours the alert keeps its colour";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -43,7 +44,45 @@ constexpr bool reverse_is_unique() {
 }
 static_assert(reverse_is_unique(), "every code point has one CP437 code");
 
+// ASCII look-alikes of 0x00-0x1F (the PC glyphs), 0x7F and 0x80-0xFF; the
+// line-drawing range 0xB0-0xDF is drawn from the alternate character set.
+constexpr std::string_view low_lookalikes = " oo******oooodd*><|!PS_|^v><L-^v";
+constexpr std::string_view high_lookalikes =
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--??i<>"  // 0x80-0xAF
+    "################################################"  // 0xB0-0xDF (not used)
+    "aBGpSsutFOOd8fen=+><()/~o..vn2# ";                  // 0xE0-0xFF
+static_assert(low_lookalikes.size() == 32 && high_lookalikes.size() == 128);
+
+struct AcsPiece {
+    uint8_t code;
+    char acs;
+};
+constexpr std::array<AcsPiece, 48> acs_pieces = {{
+    {0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'h'}, {0xB3, 'x'}, {0xB4, 'u'}, {0xB5, 'u'}, {0xB6, 'u'}, {0xB7, 'k'},
+    {0xB8, 'k'}, {0xB9, 'u'}, {0xBA, 'x'}, {0xBB, 'k'}, {0xBC, 'j'}, {0xBD, 'j'}, {0xBE, 'j'}, {0xBF, 'k'},
+    {0xC0, 'm'}, {0xC1, 'v'}, {0xC2, 'w'}, {0xC3, 't'}, {0xC4, 'q'}, {0xC5, 'n'}, {0xC6, 't'}, {0xC7, 't'},
+    {0xC8, 'm'}, {0xC9, 'l'}, {0xCA, 'v'}, {0xCB, 'w'}, {0xCC, 't'}, {0xCD, 'q'}, {0xCE, 'n'}, {0xCF, 'v'},
+    {0xD0, 'v'}, {0xD1, 'w'}, {0xD2, 'w'}, {0xD3, 'm'}, {0xD4, 'm'}, {0xD5, 'l'}, {0xD6, 'l'}, {0xD7, 'n'},
+    {0xD8, 'n'}, {0xD9, 'j'}, {0xDA, 'l'}, {0xDB, '0'}, {0xDC, '0'}, {0xDD, '0'}, {0xDE, '0'}, {0xDF, '0'},
+}};
+
+constexpr std::array<NarrowGlyph, 256> narrow_glyphs = [] {
+    std::array<NarrowGlyph, 256> t{};
+    for (std::size_t code = 0; code < 256; ++code) {
+        char ascii = '?';
+        if (code < 0x20) ascii = low_lookalikes[code];
+        else if (code < 0x7F) ascii = static_cast<char>(code);
+        else if (code == 0x7F) ascii = '^';
+        else ascii = high_lookalikes[code - 0x80];
+        t[code] = {0, ascii};
+    }
+    for (const AcsPiece& p : acs_pieces) t[p.code] = {p.acs, 0};
+    return t;
+}();
+
 }  // namespace
+
+NarrowGlyph narrow_glyph(uint8_t code) { return narrow_glyphs[code]; }
 
 std::optional<uint8_t> unicode_to_cp437(char32_t cp) {
     auto it = std::lower_bound(cp437_reverse.begin(), cp437_reverse.end(), cp,

@@ -55,3 +55,17 @@ inline constexpr std::array<char32_t, 256> cp437_unicode = {
 // The CP437 byte of a Unicode code point, or nothing when CP437 has no such
 // character.  Code 0x00 is never an answer (the blank is 0x20).
 std::optional<uint8_t> unicode_to_cp437(char32_t cp);
+
+// A cell on a terminal whose character set is not Unicode (the C locale,
+// Latin-1, a console without UTF-8).  The line-drawing, shade and block
+// characters become pieces of the terminal's alternate character set, named
+// by their VT100 letter as curses' acs_map is indexed ('q' horizontal line,
+// 'x' vertical line, 'l' 'k' 'm' 'j' the corners, 't' 'u' 'w' 'v' the tees,
+// 'n' the cross, 'a' the checker board, 'h' the board, '0' the solid block):
+// double lines are drawn single.  Every other character has an ASCII
+// look-alike, for when the terminal's own character set lacks it.
+struct NarrowGlyph {
+    char acs;    // the alternate-character-set letter, or 0
+    char ascii;  // the look-alike: the character itself for 0x20-0x7E
+};
+NarrowGlyph narrow_glyph(uint8_t code);

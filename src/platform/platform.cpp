@@ -32,6 +32,13 @@ void set_backend(Backend* b) { g_backend = b != nullptr ? b : &g_null; }
 void present_screen() { g_backend->present(video); }
 
 namespace {
+int g_alert_attr = -1;
+}  // namespace
+
+void set_alert_attribute(int attr) { g_alert_attr = attr; }
+int alert_attribute() { return g_alert_attr; }
+
+namespace {
 void (*g_restore)() = nullptr;
 }  // namespace
 

@@ -62,6 +62,12 @@ void set_backend(Backend* b);
 // Present the video memory through the backend.
 void present_screen();
 
+// The attribute of alerts (message boxes, the values a message points at),
+// from the settings; -1 for none.  A terminal without colours gives it a look
+// of its own (cell_look.h).
+void set_alert_attribute(int attr);
+int alert_attribute();
+
 // Restore the terminal exactly as a normal exit does and end the program
 // (the abort answer of the critical-error dialog, fatal errors).
 [[noreturn]] void restore_terminal_and_exit(int status);

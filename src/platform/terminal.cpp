@@ -13,8 +13,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <deque>
 #include <string_view>
 
@@ -129,6 +131,7 @@ public:
 private:
     void close_files();
     void set_up_colours();
+    void set_up_narrow_glyphs();
     void pump_input();
     // Wait for input (or only for the clock, when with_input is false) and
     // act on signals; ms < 0 waits without limit.
@@ -152,6 +155,14 @@ private:
     bool too_small_ = false;
     int cursor_visibility_ = -1;
     int idle_reads_ = 0;  // readable without input: a terminal that went away
+    bool utf8_ = true;
+    // Without UTF-8: each CP437 code as a character of the locale's own set
+    // or a piece of the alternate character set, with its video attribute.
+    struct NarrowCell {
+        wchar_t ch;
+        attr_t attrs;
+    };
+    std::array<NarrowCell, 256> narrow_{};
 };
 
 bool TerminalBackend::start(const char** why) {
@@ -161,13 +172,13 @@ bool TerminalBackend::start(const char** why) {
         close_files();
         return false;
     };
-    // The cells are CP437 shown as Unicode; a terminal started under the C
-    // locale is nearly always UTF-8 all the same, so C.UTF-8 is taken then.
-    // Only the character type is taken from the environment: numbers are
-    // written and read with the decimal point whatever the user's locale.
+    // The cells are CP437, shown as Unicode on a UTF-8 terminal and in the
+    // terminal's own character set otherwise (set_up_narrow_glyphs).  Only
+    // the character type is taken from the environment: numbers are written
+    // and read with the decimal point whatever the user's locale.
     std::setlocale(LC_CTYPE, "");
-    if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
-    decoder_ = KeyDecoder(locale_is_utf8() ? KeyDecoder::HighBytes::utf8 : KeyDecoder::HighBytes::meta);
+    utf8_ = locale_is_utf8();
+    decoder_ = KeyDecoder(utf8_ ? KeyDecoder::HighBytes::utf8 : KeyDecoder::HighBytes::meta);
 
     int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty >= 0) {
@@ -220,9 +231,10 @@ bool TerminalBackend::start(const char** why) {
     // A UTF-8 terminal delivers 8-bit bytes as they are; meta mode would
     // ask xterm to set the high bit for Alt, which UTF-8 input cannot carry.
     // Only a terminal without UTF-8 is asked for meta bytes.
-    if (!locale_is_utf8()) meta(stdscr, TRUE);
+    if (!utf8_) meta(stdscr, TRUE);
     set_escdelay(esc_delay_ms);
     set_up_colours();
+    if (!utf8_) set_up_narrow_glyphs();
 
     g_reset_length = 0;
     append_capability("sgr0");
@@ -244,9 +256,34 @@ bool TerminalBackend::start(const char** why) {
     return true;
 }
 
+// The alternate character set is known only once the terminal is set up
+// (acs_map); a character the locale cannot encode falls back to ASCII.
+void TerminalBackend::set_up_narrow_glyphs() {
+    for (int code = 0; code < 256; ++code) {
+        const NarrowGlyph g = narrow_glyph(static_cast<uint8_t>(code));
+        NarrowCell& cell = narrow_[static_cast<std::size_t>(code)];
+        if (g.acs != 0) {
+            const chtype piece = NCURSES_ACS(g.acs);
+            cell = {static_cast<wchar_t>(piece & A_CHARTEXT), static_cast<attr_t>(piece & A_ATTRIBUTES)};
+            continue;
+        }
+        const auto own = static_cast<wchar_t>(cp437_unicode[static_cast<std::size_t>(code)]);
+        char bytes[MB_LEN_MAX];
+        std::mbstate_t state{};
+        const bool encodable = std::wcrtomb(bytes, own, &state) != static_cast<std::size_t>(-1);
+        cell = {encodable && wcwidth(own) == 1 ? own : static_cast<wchar_t>(g.ascii), A_NORMAL};
+    }
+}
+
+// NO_COLOR set and not empty: the user asks for no colours (no-color.org).
+bool no_color_asked() {
+    const char* v = std::getenv("NO_COLOR");
+    return v != nullptr && *v != '\0';
+}
+
 void TerminalBackend::set_up_colours() {
     palette_ = Palette{};
-    if (!has_colors() || start_color() == ERR) return;
+    if (no_color_asked() || !has_colors() || start_color() == ERR) return;
     palette_ = choose_palette(COLORS, COLOR_PAIRS);
     for (int pair = 1; pair < pair_count(palette_); ++pair) {
         PairColours c = pair_colours(pair, palette_);
@@ -285,6 +322,10 @@ void TerminalBackend::present(const VideoMemory& vm) {
     if (screen_ == nullptr) return;
     handle_signals();
     if (too_small_) return;
+    if (palette_.alert_attr != alert_attribute()) {
+        palette_.alert_attr = alert_attribute();
+        redraw_all_ = true;
+    }
     std::vector<CellRun> runs;
     if (redraw_all_) {
         for (int row = 1; row <= screen_rows; ++row) runs.push_back({row, 1, screen_cols});
@@ -302,6 +343,11 @@ void TerminalBackend::present(const VideoMemory& vm) {
             if (look.underline) attrs |= A_UNDERLINE;
             if (look.dim) attrs |= A_DIM;
             wchar_t text[2] = {static_cast<wchar_t>(cp437_unicode[cell & 0xFF]), L'\0'};
+            if (!utf8_) {
+                const NarrowCell& narrow = narrow_[cell & 0xFF];
+                text[0] = narrow.ch;
+                attrs |= narrow.attrs;
+            }
             setcchar(&line[static_cast<std::size_t>(i)], text, attrs, static_cast<short>(look.pair), nullptr);
         }
         mvwadd_wchnstr(stdscr, run.row - 1, run.col - 1, line.data(), run.count);
@@ -375,6 +421,7 @@ void TerminalBackend::pump_input() {
     decoder_.idle(monotonic_ms());
     DecodedKey k;
     while (decoder_.take(k)) {
+        if (too_small_) continue;  // typed at a screen the user cannot see: dropped
         if (k.kind == DecodedKey::Kind::refused) beep();  // a character CP437 does not have
         else keys_.push_back(k.code);
     }

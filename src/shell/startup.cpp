@@ -61,6 +61,7 @@ void startup() {
     clear_working_texts();
     set_csr_size(63, 0);
     load_startup_configuration();  // settings, shared configuration, data directory
+    set_alert_attribute(settings.attr_alert);
     set_record_date_today();
     record_new_defaults();
     show_title_screen();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The terminal is the program's while it runs and is given back on every way
 # out by a signal: keyboard signals are plain keys, a window below 80 x 25
-# asks to be enlarged and the screen comes back intact, and SIGTERM, SIGHUP,
-# SIGINT and SIGQUIT from outside end the program with the terminal restored.
+# asks to be enlarged (dropping the keys typed meanwhile) and the screen
+# comes back intact, and SIGTERM, SIGHUP, SIGINT and SIGQUIT from outside end
+# the program with the terminal restored.
 #
 # Arguments: the quorvel binary, the source directory.
 set -u
@@ -28,9 +29,13 @@ send Escape
 wait_gone "eXit to dos"
 [ "$(screen_text)" = "$before" ] || e2e_fail "the screen changed after Ctrl-C, Ctrl-\\ or Ctrl-Z"
 
-# Too small a window shows only the notice; back at 80 x 25 the screen is whole.
+# Too small a window shows only the notice, and keys typed at it are dropped
+# (F would open the File pull-down unseen); back at 80 x 25 the screen is
+# whole.
 resize 60 20
 wait_for "$notice"
+send f
+sleep 1  # time for the program to read them while the notice shows
 resize 80 25
 wait_gone "$notice"
 wait_for "Calculated Results"
