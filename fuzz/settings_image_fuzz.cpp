@@ -1,13 +1,16 @@
 // Fuzz target: any configuration file of the right size is loaded as the
 // settings image; the values read must be safe for every display conversion,
 // and the image must survive another write and read unchanged.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "config/config_files.h"
 #include "config/settings.h"
@@ -16,20 +19,49 @@
 
 namespace {
 
-std::string g_dir;
+// The files of one input are written in a scratch directory of the
+// temporary folder ($TMPDIR, else /tmp), made the current directory only
+// while the input runs: libFuzzer keeps its own relative paths (a corpus
+// given as "corpus") between inputs.  The directory is removed at exit.
+class Scratch {
+public:
+    Scratch() {
+        home_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/quorvel-fuzz-XXXXXX";
+        if (home_ < 0 || ::mkdtemp(pattern.data()) == nullptr) std::abort();
+        dir_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    void enter() const {
+        if (::chdir(dir_.c_str()) != 0) std::abort();
+    }
+    void leave() const {
+        if (::fchdir(home_) != 0) std::abort();
+    }
 
-void enter_scratch_dir() {
-    if (!g_dir.empty()) return;
-    char tmpl[] = "/tmp/quorvel-fuzz-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
-    if (chdir(g_dir.c_str()) != 0) std::abort();
+private:
+    int home_ = -1;
+    std::string dir_;
+};
+
+Scratch& scratch() {
+    static Scratch s;
+    return s;
 }
 
-}  // namespace
+// The scratch directory while one input runs, the home directory again on
+// every way out.
+struct InScratch {
+    InScratch() { scratch().enter(); }
+    ~InScratch() { scratch().leave(); }
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    enter_scratch_dir();
+// One input: loaded as the configuration file, converted with, written back.
+int run_one(const uint8_t* data, std::size_t size) {
     settings_defaults();
     record_new_defaults();
     FILE* f = std::fopen("quorvel.ini", "wb");
@@ -61,4 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     encode_settings(settings, second);
     if (std::memcmp(first, second, sizeof first) != 0) std::abort();
     return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    InScratch in_scratch;
+    return run_one(data, size);
 }
