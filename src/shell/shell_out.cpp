@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "config/file_errors.h"
 #include "messages/messages.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
@@ -43,10 +44,9 @@ std::string current_directory() {
 
 }  // namespace
 
-// The child reports a failed exec through a pipe that the exec closes: the
-// shell's own exit status (127 after a command that was not found, say) says
-// nothing about whether it could be started.  A shell that cannot be executed
-// counts as not found.
+// The child reports a failed exec, with its errno, through a pipe that the
+// exec closes: the shell's own exit status (127 after a command that was not
+// found, say) says nothing about whether it could be started.
 int run_shell(const ShellLaunch& launch) {
     std::vector<char*> argv;
     for (const std::string& a : launch.argv) argv.push_back(const_cast<char*>(a.c_str()));
@@ -87,7 +87,7 @@ int run_shell(const ShellLaunch& launch) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    return got == static_cast<ssize_t>(sizeof why) ? ENOENT : 0;
+    return got == static_cast<ssize_t>(sizeof why) ? why : 0;
 }
 
 std::string return_prompt_ps1(std::string_view shell_path) {
@@ -130,5 +130,5 @@ void shell_to_dos(MenuBar&) {
     video = saved;
     set_csr_size(63, 0);
     present_screen();
-    if (failure != 0) show_dos_error(failure);
+    if (failure != 0) show_dos_error(dos_code_for(failure));
 }

@@ -27,5 +27,5 @@ std::string return_prompt_ps1(std::string_view shell_path);
 
 // Runs the shell in the foreground and waits for it.  0 once it ran, whatever
 // its exit status; else the errno of why it could not be started (ENOENT for
-// a shell that cannot be executed).
+// no such program, EACCES for a directory or a file that is not executable).
 int run_shell(const ShellLaunch& launch);
