@@ -11,6 +11,8 @@ extern int16_t input_mode;
 
 // Presents the screen and waits for a key.
 int get_key();
+// The code get_key returned last (key_none before the first key).
+int last_key();
 // Edits text in place in width cells.  Only text[0 .. width - 1] is read and
 // written: a text that fills the field ends at the terminator the caller's
 // buffer holds at index width (set_text leaves one).  key comes in as End to

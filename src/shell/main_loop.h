@@ -38,8 +38,15 @@ void menu_help(MenuBar& bar);
 using PulldownHandler = void (*)(MenuBar& bar);
 extern const std::array<PulldownHandler, pulldown_count> pulldown_handlers;
 
+// The "EXIT TO DOS?" box (starting on "No"), as File / eXit to dos opens it.
+void confirm_exit(MenuBar& bar);
+// F10 and Alt-X at the idle menu bar or in a pull-down open that box too: the
+// keys users reach for to quit.
+bool is_exit_key(int key);
+
 // One step of the main loop: with no pull-down open the menu bar reads one
-// key; with one open, its handler runs.
+// key; with one open, its handler runs.  A step that ends on F10 or Alt-X
+// with the menu bar closed opens the exit box.
 void main_loop_step(MenuBar& bar);
 // Steps until `running` is 0.
 void run_main_loop();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/settings.h"
 #include "messages/messages.h"
@@ -172,6 +173,46 @@ TEST_F(MainLoopTest, YesInTheExitBoxEndsTheLoopAndClearsTheScreen) {
         EXPECT_EQ(cell_attr(1, 1), 0x07);
         EXPECT_EQ(keys.keys_left(), 0u);
     }
+}
+
+// F10 and Alt-X, at the idle menu bar or in any pull-down, open the same
+// exit box starting on "No": Enter keeps the program, Y ends it.
+TEST_F(MainLoopTest, F10AndAltXOpenTheExitBox) {
+    const struct {
+        const char* where;
+        std::vector<int> keys;
+    } ways[] = {
+        {"F10 at the menu bar", {key_f10}},
+        {"Alt-X at the menu bar", {alt_key('x')}},
+        {"F10 in the Sizing pull-down", {'S', key_f10}},
+        {"Alt-X in the Help pull-down", {'H', alt_key('x')}},
+        {"F10 in the fLuid pull-down", {'L', key_f10}},
+    };
+    // Each way with the keys of an answer after it (none: the box waits).
+    auto run_way = [&](const std::vector<int>& way, std::initializer_list<int> answer) {
+        restart();
+        for (int k : way) keys.push_key(k);
+        return run(answer);
+    };
+    for (const auto& way : ways) {
+        EXPECT_FALSE(run_way(way.keys, {})) << way.where;
+        EXPECT_TRUE(row_has(11, "EXIT TO DOS?")) << way.where;
+        EXPECT_EQ(cell_attr(12, 30), reverse_attr(settings.attr_menu)) << way.where << ": the box starts on No";
+        EXPECT_FALSE(run_way(way.keys, {key_enter})) << way.where;
+        EXPECT_EQ(running, 1) << way.where;
+        EXPECT_FALSE(row_has(11, "EXIT TO DOS?")) << way.where;
+        EXPECT_TRUE(run_way(way.keys, {'Y'})) << way.where;
+        EXPECT_EQ(running, 0) << way.where;
+    }
+}
+
+// A key that ends a field inside a command is the field's: F10 leaving the
+// base-pressure field brings the Base pull-down back, not the exit box.
+TEST_F(MainLoopTest, F10EndingAFieldIsNoExit) {
+    EXPECT_FALSE(run({'B', 'B', key_f10}));
+    EXPECT_FALSE(row_has(11, "EXIT TO DOS?"));
+    EXPECT_TRUE(row_has(3, "press tap Location"));
+    EXPECT_EQ(running, 1);
 }
 
 TEST_F(MainLoopTest, CtrlCAndCtrlZAtTheMenuBarChangeNothing) {

@@ -64,7 +64,6 @@ void open_calculation_menu(MenuBar& bar) { run_pick_menu(bar, calculation_menu);
 void open_datasheet_menu(MenuBar& bar) { run_pick_menu(bar, datasheet_menu); }
 void open_print_menu(MenuBar& bar) { run_pick_menu(bar, print_menu); }
 void open_import_export_menu(MenuBar& bar) { run_pick_menu(bar, import_export_menu); }
-void confirm_exit(MenuBar& bar) { run_pick_menu(bar, exit_menu); }
 
 // ---- pull-downs ----
 
@@ -137,6 +136,8 @@ constexpr auto help_items = std::to_array<MenuItem>({
 });
 
 }  // namespace
+
+void confirm_exit(MenuBar& bar) { run_pick_menu(bar, exit_menu); }
 
 void menu_file(MenuBar& bar) { run_pulldown(bar, file_items); }
 void menu_tag(MenuBar& bar) { run_pulldown(bar, tag_items); }
