@@ -3,12 +3,11 @@
 #include <exception>
 
 #include "platform/terminal.h"
+#include "shell/startup.h"
 
-int quorvel_main();
-
-int main() {
+int main(int argc, char** argv) {
     try {
-        return quorvel_main();
+        return quorvel_main(argc, argv);
     } catch (const std::exception& e) {
         // A fatal error: the terminal first, then the reason on it.
         terminal_backend_shutdown();

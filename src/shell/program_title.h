@@ -6,7 +6,8 @@
 
 inline constexpr std::string_view maker_name = "Velkarn";
 inline constexpr std::string_view product_name = "Quorvel";
-inline constexpr std::string_view program_version = "1.14";
+// The version is the project's (CMakeLists.txt), one number everywhere.
+inline constexpr std::string_view program_version = QUORVEL_VERSION;
 // The product name followed by its version.
-inline constexpr std::string_view program_title = "Quorvel Version 1.14";
+inline constexpr std::string_view program_title = "Quorvel Version " QUORVEL_VERSION;
 inline constexpr std::string_view program_subtitle = "Flow Meter Sizing";

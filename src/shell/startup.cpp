@@ -10,6 +10,7 @@
 #include "platform/terminal.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "shell/command_line.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 #include "shell/main_loop.h"
@@ -79,7 +80,9 @@ void shutdown() {
     present_screen();
 }
 
-int quorvel_main() {
+int quorvel_main(int argc, const char* const* argv) {
+    if (const CommandLine what = parse_command_line(argc, argv); what != CommandLine::run)
+        return answer_command_line(what, stdout, stderr);
     const char* why = nullptr;
     Backend* terminal = terminal_backend_start(&why);
     if (terminal == nullptr) {

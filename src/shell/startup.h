@@ -1,9 +1,10 @@
 // Start-up and shutdown of the program around the main loop.
 #pragma once
 
-// The whole program: the terminal taken over, start-up, the main loop until
-// the exit is confirmed, shutdown, the terminal given back.
-int quorvel_main();
+// The whole program: --help and --version answered at once; otherwise the
+// terminal taken over, start-up, the main loop until the exit is confirmed,
+// shutdown, the terminal given back.  Returns the exit status.
+int quorvel_main(int argc, const char* const* argv);
 
 // Start-up up to the main screen with the idle menu bar, on whatever backend
 // is installed.

@@ -1,0 +1,54 @@
+#include "shell/command_line.h"
+
+#include <string_view>
+
+#include "shell/program_title.h"
+
+namespace {
+
+constexpr std::string_view usage_text =
+    "Usage: quorvel [--help | --version]\n"
+    "\n"
+    "Sizes differential-pressure flow meters (orifice plates, flow nozzles,\n"
+    "venturi tubes, flow tubes, critical-flow devices) on an 80 x 25 text\n"
+    "screen.  Start it without arguments in a terminal, in the directory that\n"
+    "holds its configuration file quorvel.ini (written there at the first start).\n"
+    "\n"
+    "Keys: the upper-case letter of a menu item chooses it, the arrows move,\n"
+    "Enter chooses, Esc goes back, F1 shows help while entering data.\n"
+    "To quit: F10 or Alt-X, or File / eXit to dos, then Yes.\n"
+    "\n"
+    "  -h, --help  show this text and exit\n"
+    "  --version   show the version and exit\n"
+    "\n"
+    "See quorvel(1).\n";
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+    if (argc <= 1) return CommandLine::run;
+    if (argc > 2) return CommandLine::usage_error;
+    const std::string_view arg = argv[1];
+    if (arg == "--help" || arg == "-h") return CommandLine::help;
+    if (arg == "--version") return CommandLine::version;
+    return CommandLine::usage_error;
+}
+
+int answer_command_line(CommandLine what, std::FILE* out, std::FILE* err) {
+    switch (what) {
+    case CommandLine::help:
+        std::fwrite(usage_text.data(), 1, usage_text.size(), out);
+        return std::fflush(out) == 0 ? 0 : 1;
+    case CommandLine::version:
+        std::fprintf(out, "%.*s %.*s\n", static_cast<int>(product_name.size()), product_name.data(),
+                     static_cast<int>(program_version.size()), program_version.data());
+        return std::fflush(out) == 0 ? 0 : 1;
+    case CommandLine::usage_error:
+        std::fwrite(usage_text.data(), 1, usage_text.find('\n') + 1, err);
+        std::fputs("Try 'quorvel --help' for more information.\n", err);
+        return 2;
+    case CommandLine::run:
+        break;
+    }
+    return 0;
+}
