@@ -68,10 +68,13 @@ Ifc67Reduced region2_reduced(double beta, double theta) {
         sigma -= b * bmu * s_s;
     }
 
-    // Fractions for mu = 6..8.
-    for (int mu = 6; mu <= 8; ++mu) {
+    // Fractions for mu = 6..8, with beta^(2 - mu) and beta^(1 - mu) as
+    // products of 1/beta.
+    const double inv_beta = 1.0 / beta;
+    double inv_pow = ipow(inv_beta, 4);  // beta^(2 - mu)
+    for (int mu = 6; mu <= 8; ++mu, inv_pow *= inv_beta) {
         const Region2Fraction& fr = B_high[mu - 6];
-        double d = std::pow(beta, 2 - mu), e = 0.0;
+        double d = inv_pow, e = 0.0;
         for (int l = 0; l < fr.den_count; ++l) {
             const double bx = fr.den[l].B * ipow(x, fr.den[l].z);
             d += bx;
@@ -84,7 +87,7 @@ Ifc67Reduced region2_reduced(double beta, double theta) {
             s_h += bx * (1.0 + term.z * bt - bt * e / d);
             s_s += bx * (term.z - e / d);
         }
-        chi -= (mu - 2) * std::pow(beta, 1 - mu) * n / (d * d);
+        chi -= (mu - 2) * (inv_pow * inv_beta) * n / (d * d);
         eps -= s_h / d;
         sigma -= b * s_s / d;
     }
@@ -118,7 +121,16 @@ bool region2_at(SteamContext& ctx, std::string_view name, double p, double t, If
     }
     ctx.theta = (t + rankine_offset) / crit_temp_r;
     ctx.beta = p / crit_pressure;
+    if (ctx.beta == ctx.region2_beta && ctx.theta == ctx.region2_theta) {
+        out = {ctx.region2_chi, ctx.region2_eps, ctx.region2_sigma};
+        return true;
+    }
     out = region2_reduced(ctx.beta, ctx.theta);
+    ctx.region2_beta = ctx.beta;
+    ctx.region2_theta = ctx.theta;
+    ctx.region2_chi = out.chi_or_beta;
+    ctx.region2_eps = out.eps;
+    ctx.region2_sigma = out.sigma;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // with; it must be met to half a unit in its last digit (about 1e-8 relative).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -72,6 +73,55 @@ TEST_F(Ifc67Test, SaturationTemperature) {
         EXPECT_LT(ctx.sat_temperature_steps, 199) << c.p;
         const double allowed = 1e-4 / ctx.dpsat_dt + printed_tolerance(c.tsat);
         EXPECT_NEAR(t, std::strtod(std::string(c.tsat).c_str(), nullptr), allowed) << c.p;
+    }
+}
+
+// Over the whole line, from Psat(32 deg F) to the critical pressure: within
+// 0.0001 psi of the pressure, rising with it, in a few Newton steps from the
+// Clausius-Clapeyron start (the secant from the ends of the range took up to 62).
+TEST_F(Ifc67Test, SaturationTemperatureAcrossTheLine) {
+    double last = 0.0;
+    for (int i = 0; i <= 2000; ++i) {
+        const double p = std::min(sat_min_pressure() * std::pow(crit_pressure / sat_min_pressure(), i / 2000.0),
+                                  crit_pressure);
+        const double t = sat_temperature(ctx, p);
+        ASSERT_EQ(sat_temp_in_range(t), 1) << p;
+        EXPECT_LE(std::fabs(sat_pressure(ctx, t) - p), 1e-4) << p;
+        EXPECT_LE(ctx.sat_temperature_steps, 3) << p;
+        EXPECT_GT(t, last) << p;
+        last = t;
+    }
+}
+
+// The context remembers the last saturation temperature and the last
+// sub-region 2 point; calls interleaved on one context give exactly what a
+// fresh context gives for each call.
+TEST_F(Ifc67Test, RememberedResultsAreTheResultsOfTheCall) {
+    struct Call {
+        char routine;  // 'T' sat_temperature, 'V' VPT2, 'H' HPT2, 'S' SPT2
+        double p, t;
+    };
+    const Call calls[] = {
+        {'T', 150.0, 0}, {'V', 150.0, 400.0}, {'H', 150.0, 400.0}, {'T', 14.696, 0}, {'S', 150.0, 400.0},
+        {'V', 14.696, 300.0}, {'T', 150.0, 0}, {'H', 150.0, 400.0}, {'S', 14.696, 300.0}, {'V', 150.0, 400.0},
+        {'H', 150.0, 400.5}, {'T', 14.696, 0}, {'V', 150.0, 400.5},
+    };
+    auto call = [](SteamContext& c, const Call& k) {
+        switch (k.routine) {
+        case 'T': return sat_temperature(c, k.p);
+        case 'V': return VPT2(c, k.p, k.t);
+        case 'H': return HPT2(c, k.p, k.t);
+        default: return SPT2(c, k.p, k.t);
+        }
+    };
+    for (const Call& k : calls) {
+        SteamContext fresh;
+        steam_init(fresh);
+        const double want = call(fresh, k);
+        EXPECT_EQ(call(ctx, k), want) << k.routine << " " << k.p << " " << k.t;
+        if (k.routine == 'T') {
+            EXPECT_EQ(ctx.temperature, want) << k.p;
+        }
     }
 }
 

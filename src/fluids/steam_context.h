@@ -38,6 +38,13 @@ struct SteamContext {
     double dp_dv = 0.0;         // psi/(ft3/lbm), of the last COMT3
     // The last TPH: inputs and result, so the same search is not run twice.
     double tph_p = -1.0, tph_h = 0.0, tph_t = 0.0;
+    // The same for the last sat_temperature, and for the last sub-region 2
+    // evaluation (reduced beta and theta, and its chi, eps and sigma, which
+    // give VPT2, HPT2 and SPT2 of one point at once): the composite
+    // calculations ask for the saturated vapour at one (T, p) many times.
+    double sat_t_p = -1.0, sat_t_t = 0.0;
+    double region2_beta = -1.0, region2_theta = 0.0;
+    double region2_chi = 0.0, region2_eps = 0.0, region2_sigma = 0.0;
     // Reduced variables of the last sub-region evaluation.
     double theta = 0.0;
     double beta = 0.0;
