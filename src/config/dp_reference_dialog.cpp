@@ -52,6 +52,5 @@ void dp_ref_temp_dialog() {
         return;  // E, Esc or no choice: unchanged
     }
     update_dp_ref_factor();
-    r.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
 }

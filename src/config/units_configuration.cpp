@@ -220,8 +220,7 @@ void choose_dp_unit(int row) {
 }  // namespace
 
 void units_configuration() {
-    calc_record.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     const VideoMemory saved_screen = video;
     bkg_screen("\xB0", settings.bkg_color, 1);
     Window w;

@@ -37,7 +37,7 @@ void choose_flow_equation(const EquationItem& item) {
     r.print_count = 0;
     fluid_since_print = 0;
     calc_since_print = 0;
-    r.calculated = 0;
+    mark_record_changed();
 
     const EquationList* second = item.second[static_cast<std::size_t>(first - 1)];
     if (second == nullptr) {

@@ -18,8 +18,7 @@ constexpr int hint_width = 20;
 
 void fluid_data_input() {
     CalcRecord& r = calc_record;
-    r.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     if (is_liquid_equation(r.flow_equation) && r.k_or_fp == 0.0) r.k_or_fp = 1.0;  // Fp defaults to 1
     print_at(25, 1, settings.attr_menu, "<Press F1 for help>");
 

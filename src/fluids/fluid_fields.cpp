@@ -134,17 +134,13 @@ bool present(When when) {
     return false;
 }
 
-void mark_changed() {
-    calc_record.calculated = 0;
-    saved_flag = 0;
-}
 
 void edit_fluid_name(int row, int col, int& key) {
     constexpr int width = 15;
     print_at(row, col, settings.attr_field, "%-15s", std::string(text_of(calc_record.fluid_name)).c_str());
     key = 0;
     edit_text(row, col, reverse_attr(settings.attr_field), key, calc_record.fluid_name, width);
-    if (key != key_esc) mark_changed();
+    if (key != key_esc) mark_record_changed();
 }
 
 // A k above 0 and up to 1.0 cannot be a ratio of specific heats; 0 means
@@ -227,7 +223,7 @@ void edit_fluid_field(int row, int col, int kind, int& key) {
             continue;
         }
         value = fluid_field_internal(kind, entered);
-        mark_changed();
+        mark_record_changed();
         return;
     }
 }

@@ -51,8 +51,7 @@ void clear_all_fluid_data() {
     r.print_count = 0;
     fluid_since_print = 0;
     calc_since_print = 0;
-    r.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
 }
 
 void calc_fluid_properties() {

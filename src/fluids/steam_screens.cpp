@@ -149,8 +149,7 @@ int edit_field(const SteamField& f) {
     double x = internal_of(f.kind, entered);
     if (entered >= low && entered <= high) x = std::clamp(x, f.low, f.high);
     value = x;
-    calc_record.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     return key;
 }
 
@@ -283,8 +282,7 @@ void saturated_steam_screen(SteamContext& ctx) {
     window_up(w);
     if (key == key_esc) return;
 
-    calc_record.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     const SteamResult r = choice == 1 ? saturated_steam_at_pressure(ctx, calc_record.flow_pressure)
                                       : saturated_steam_at_temperature(ctx, calc_record.flow_temp);
     if (r.status == SteamStatus::library_error) {
@@ -308,8 +306,7 @@ void superheated_steam_screen(SteamContext& ctx) {
         show_steam_error(r.error);
         return;
     }
-    rec.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     set_vapor_mass_density();
     set_text(rec.fluid_name, superheated_steam_name);
     if (r.status != SteamStatus::ok) {
@@ -334,8 +331,7 @@ void compressed_water_screen(SteamContext& ctx) {
         show_steam_error(r.error);
         return;
     }
-    rec.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     last_flow_equation = eq_liq_mass_density;
     set_text(rec.fluid_name, water_name);
     if (r.status != SteamStatus::ok) {

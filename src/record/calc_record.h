@@ -214,6 +214,11 @@ extern int16_t fluid_since_print;
 extern int16_t last_flow_equation;
 extern int16_t prev_meter_type;
 
+// Every change of an input of the calculation ends here: the results no
+// longer belong to the inputs (calculated 0) and the tag is no longer saved
+// (saved_flag 0).
+void mark_record_changed();
+
 // The stored blocks as bytes.  decode keeps every byte of the block (text
 // slots are copied whole, so bytes after a terminator survive a round trip).
 std::array<uint8_t, block_a_size> encode_block_a(const CalcRecord& rec);

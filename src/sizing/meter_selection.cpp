@@ -28,11 +28,6 @@ int choose(const meter_lists::PickList& list) {
                     settings.attr_menu_hot, true);
 }
 
-void mark_changed() {
-    calc_record.calculated = 0;
-    saved_flag = 0;
-}
-
 // A user's meter name longer than the main screen shows is dropped, so the
 // short name and the long description start afresh.
 void drop_long_description() {
@@ -95,7 +90,7 @@ void choose_orifice() {
     const int style = choose(meter_lists::orifice_style);
     if (style == 0) return;
     r.meter_style = static_cast<int16_t>(style);
-    mark_changed();
+    mark_record_changed();
     redraw_main_screen();
     switch (style) {
     case orifice_concentric: choose_concentric_taps(); break;
@@ -122,14 +117,14 @@ void choose_critical_orifice() {
     r.meter_style = 1;
     r.disch_coef = r.meter_type == meter_crit_orifice_11 ? thin_plate_coefficient : thick_plate_coefficient;
     r.tap_style = 0;
-    mark_changed();
+    mark_record_changed();
     redraw_main_screen();
 }
 
 void choose_nozzle() {
     const int style = choose(meter_lists::nozzle_style);
     if (style == 0) return;
-    mark_changed();
+    mark_record_changed();
     calc_record.meter_style = static_cast<int16_t>(style);
     calc_record.use_drain_vent = 0;
     redraw_main_screen();
@@ -139,7 +134,7 @@ void choose_venturi() {
     CalcRecord& r = calc_record;
     const int style = choose(meter_lists::venturi_style);
     if (style == 0) return;
-    mark_changed();
+    mark_record_changed();
     r.meter_style = static_cast<int16_t>(style);
     r.tap_style = choose(meter_lists::venturi_exit) == 2 ? 2 : 1;  // Esc: the 15 deg exit cone
     r.use_drain_vent = 0;
@@ -156,7 +151,7 @@ void enter_coefficient() {
     const double entered = edit_number(7, 71, edit_attr, key, r.disch_coef, "%8.6f", 0.999999, 0.0);
     if (entered > 0.0) {
         r.disch_coef = entered;
-        mark_changed();
+        mark_record_changed();
     } else {
         r.disch_coef = kept;
     }
@@ -181,7 +176,7 @@ void select_critical_gas_meter() {
         enter_coefficient();
         return;
     }
-    mark_changed();
+    mark_record_changed();
     redraw_main_screen();
 }
 
@@ -199,7 +194,7 @@ void select_meter() {
 
     const int type = choose(meter_lists::meter_type);
     if (type == 0) return;
-    mark_changed();
+    mark_record_changed();
     r.meter_type = static_cast<int16_t>(type);
     if (type == meter_special) drop_long_description();
     redraw_main_screen();
@@ -213,7 +208,7 @@ void select_meter() {
     case meter_venturi: choose_venturi(); break;
     case meter_uvt:
     case meter_lo_loss:
-        mark_changed();
+        mark_record_changed();
         r.use_drain_vent = 0;
         redraw_main_screen();
         break;

@@ -44,8 +44,7 @@ void dispatch_solver() {
 
 void run_calculation() {
     if (validate_inputs() == 0) return;  // the highlighted values stay on the screen
-    calc_record.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     dispatch_solver();
     calc_since_print = 1;
     update_quadrant_radius();

@@ -86,8 +86,7 @@ int edit_field(const Field& f) {
 }  // namespace
 
 void enter_sizing_data() {
-    calc_record.calculated = 0;
-    saved_flag = 0;
+    mark_record_changed();
     print_at(25, 1, settings.attr_menu, "<Press F1 for help>");
 
     // A calculation type outside the table has nothing to enter.
