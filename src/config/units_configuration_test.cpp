@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "config/reference_densities.h"
 #include "config/settings.h"
 #include "config/units.h"
 #include "platform/keys.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
-#include "sizing/reference_densities.h"
 #include "testing/headless_fixture.h"
 #include "testing/scratch_dir.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "config/reference_densities.h"
 #include "fluids/flow_equations.h"
 #include "record/calc_record.h"
 #include "sizing/expansion.h"
-#include "sizing/reference_densities.h"
 
 namespace {
 

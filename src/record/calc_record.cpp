@@ -4,7 +4,7 @@
 
 #include "record/byte_codec.h"
 #include "record/fixed_text.h"
-#include "sizing/materials.h"
+#include "record/materials.h"
 
 CalcRecord calc_record;
 int16_t saved_flag = 0;

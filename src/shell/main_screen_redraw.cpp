@@ -12,10 +12,10 @@
 #include "config/units.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "record/materials.h"
 #include "screen/screen.h"
 #include "shell/main_screen_windows.h"
 #include "shell/meter_descriptions.h"
-#include "sizing/materials.h"
 
 namespace {
 

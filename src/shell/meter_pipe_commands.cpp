@@ -9,11 +9,11 @@
 #include "config/settings.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "record/materials.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
-#include "sizing/materials.h"
 #include "sizing/meter_selection.h"
 #include "sizing/pipe_table.h"
 

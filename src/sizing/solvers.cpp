@@ -10,13 +10,13 @@
 #include "messages/messages.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "record/materials.h"
 #include "screen/keyboard.h"
 #include "sizing/correction_factors.h"
 #include "sizing/discharge_coefficients.h"
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/limits.h"
-#include "sizing/materials.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "config/file_errors.h"
+#include "messages/file_errors.h"
 
 #include <cerrno>
 

@@ -1,4 +1,5 @@
-// How a failed file operation of the configuration files reaches the user.
+// How a failed operation on one of the program's own files (configuration,
+// calculation, mixture, print and project files) reaches the user.
 #pragma once
 
 // Device errors (EROFS: write-protected, EIO: general failure) belong to the

@@ -1,5 +1,5 @@
-// The sixteen materials of primary elements and pipes: names and linear
-// thermal expansion coefficients.
+// The sixteen materials of primary elements and pipes, the codes meter_mat
+// and pipe_mat of the record: names and linear thermal expansion coefficients.
 #pragma once
 
 #include <cstddef>

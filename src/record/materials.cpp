@@ -1,4 +1,4 @@
-#include "sizing/materials.h"
+#include "record/materials.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "sizing/reference_densities.h"
+#include "config/reference_densities.h"
 
 namespace {
 constexpr double kg_m3_per_lb_ft3 = 16.018463;
