@@ -7,8 +7,8 @@
 #include "sizing/correction_factors.h"
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
+#include "sizing/input_validation.h"
 #include "sizing/limits.h"
-#include "sizing/sizing_driver.h"
 #include "sizing/solvers.h"
 
 namespace {
@@ -130,7 +130,7 @@ int fail(int show) {
 }  // namespace
 
 int size_critical_gas(int show) {
-    if (validate_inputs() == 0) return 0;
+    if (!validate_inputs().passed()) return 0;
     CalcRecord& r = calc_record;
     if (!is_gas_equation(r.flow_equation) || !is_critical_calc(r.calc_type)) return fail(show);
 

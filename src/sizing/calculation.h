@@ -1,0 +1,19 @@
+// The calculation chosen by calc_type: the solver for the type and the
+// fluid, and the quadrant edge radius that goes with the bore.
+#pragma once
+
+// How a calculation ended: the solver succeeded or failed, or the calc_type
+// (outside 0..4, from a damaged file) has no solver and nothing was run.
+enum class Solution { solved, failed, no_solver };
+
+// Runs the solver of calc_type: the bore, flow or dP solver, or for a
+// critical drop the choked-flow solver of a gas or vapour (a liquid's
+// critical drop is sized by the bore or flow solver at its flashing
+// differential).  show = 1 as for the solvers.
+Solution solve_calculation(int show);
+
+// Quadrant-edged orifice: the edge radius that goes with the bore,
+// r = d (0.734 / (1 - beta^4) - 0.638), from the geometric beta of the bore
+// and pipe at the reference temperature (0 without a bore).  Other meters
+// keep k0_or_quad_r as it is.
+void update_quadrant_radius();
