@@ -19,7 +19,8 @@ int accept_inputs() {
 void run_calculation() {
     if (accept_inputs() == 0) return;  // the highlighted values stay on the screen
     mark_record_changed();
-    solve_calculation(1);
+    // The one place a failed solution is reported.
+    if (solve_calculation(1) == Solution::failed) show_error(1);
     calc_since_print = 1;
     update_quadrant_radius();
     redraw_main_screen();

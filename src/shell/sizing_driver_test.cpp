@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "config/settings.h"
 #include "messages/messages.h"
@@ -61,6 +62,47 @@ TEST_F(Calculate, FailedSolutionStillCountsAsACalculation) {
     EXPECT_EQ(errors_raised(1), 1);
     EXPECT_EQ(calc_record.calculated, 0);
     EXPECT_EQ(calc_since_print, 1);
+}
+
+// The driver is the one place a failed solution is reported: ERROR #1 once,
+// after any error of the coefficient routine; a calculation type with no
+// solver (a damaged file) reports nothing.
+TEST_F(Calculate, FailedSolutionsShowError1Once) {
+    struct Case {
+        const char* what;
+        void (*setup)(CalcRecord&);
+        std::vector<int> errors;
+    } cases[] = {
+        {"bore: no bore can pass the flow", [](CalcRecord& r) { r.pipe_id = 1.0; r.flow_max = r.flow_norm = 5.0e7; }, {1}},
+        {"flow: beta near 1",
+         [](CalcRecord& r) {
+             r.calc_type = calc_flow;
+             r.pipe_id = 1.0;
+             r.bore = 0.999;
+             r.dp_norm = 64.0;
+         },
+         {1}},
+        {"honed meter run in a 4-inch line", [](CalcRecord& r) { r.meter_style = 5; }, {2, 1}},
+        {"gas critical drop with k = 1",
+         [](CalcRecord& r) {
+             r.meter_type = meter_crit_nozzle_7;
+             r.calc_type = calc_crit_bore;
+             r.k_or_fp = 1.0;
+         },
+         {1}},
+        {"calculation type of a damaged file", [](CalcRecord& r) { r.calc_type = 7; }, {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        message_log_clear();
+        c.setup(calc_record);
+        run_calculation();
+        std::vector<int> errors;
+        for (const RaisedMessage& m : message_log())
+            if (m.family == MessageFamily::error) errors.push_back(m.number);
+        EXPECT_EQ(errors, c.errors) << c.what;
+        EXPECT_EQ(calc_record.calculated, 0) << c.what;
+    }
 }
 
 TEST_F(Calculate, QuadrantEdgeRadiusFollowsTheBore) {

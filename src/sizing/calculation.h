@@ -9,7 +9,7 @@ enum class Solution { solved, failed, no_solver };
 // Runs the solver of calc_type: the bore, flow or dP solver, or for a
 // critical drop the choked-flow solver of a gas or vapour (a liquid's
 // critical drop is sized by the bore or flow solver at its flashing
-// differential).  show = 1 as for the solvers.
+// differential).  show = 1 as for the solvers; a failure shows nothing.
 Solution solve_calculation(int show);
 
 // Quadrant-edged orifice: the edge radius that goes with the bore,

@@ -119,15 +119,12 @@ TEST_F(CriticalFlow, DrainHoleAppliedAfterThePasses) {
 }
 
 TEST_F(CriticalFlow, NotFiniteOrNoCriticalFunctionFails) {
-    // k = 1 has no critical flow function: ERROR #1, results reset.
+    // k = 1 has no critical flow function: a failure, results reset.
     calc_record.k_or_fp = 1.0;
     bore_calc(7, 10000.0);
     EXPECT_EQ(size_critical_gas(1), 0);
     EXPECT_EQ(calc_record.calculated, 0);
     EXPECT_EQ(calc_record.beta, 0.0);
-    ASSERT_FALSE(message_log().empty());
-    EXPECT_EQ(message_log().back().family, MessageFamily::error);
-    EXPECT_EQ(message_log().back().number, 1);
 }
 
 TEST_F(CriticalFlow, RefusedInputsStopBeforeAnyPass) {
