@@ -128,6 +128,18 @@ int fail() {
 
 }  // namespace
 
+double critical_pressure_ratio(double k) {
+    if (!(k > 1.0)) return 0.0;
+    const double ratio = pow(2.0 / (k + 1.0), k / (k - 1.0));
+    return std::isfinite(ratio) ? ratio : 0.0;
+}
+
+double critical_downstream_pressure() {
+    const CalcRecord& r = calc_record;
+    const double p2 = r.flow_pressure * r.ep_or_ftp * critical_pressure_ratio(r.k_or_fp);
+    return std::isfinite(p2) ? p2 : 0.0;
+}
+
 int size_critical_gas(int show) {
     if (!validate_inputs().passed()) return 0;
     CalcRecord& r = calc_record;

@@ -127,6 +127,21 @@ TEST_F(CriticalFlow, NotFiniteOrNoCriticalFunctionFails) {
     EXPECT_EQ(calc_record.beta, 0.0);
 }
 
+// The critical pressure ratio of air (k = 1.4) is the textbook 0.5283; k up
+// to 1 has none.  The downstream limit shown with a critical drop is the
+// flowing pressure times Ftp times that ratio.
+TEST_F(CriticalFlow, CriticalPressureRatioAndTheDownstreamLimit) {
+    EXPECT_NEAR(critical_pressure_ratio(1.4), 0.528282, 1e-6);
+    EXPECT_NEAR(critical_pressure_ratio(1.3), 0.545727, 1e-6);
+    for (double k : {1.0, 0.5, 0.0, -2.0}) EXPECT_EQ(critical_pressure_ratio(k), 0.0) << k;
+    calc_record.flow_pressure = 114.7;
+    calc_record.ep_or_ftp = 1.002;
+    calc_record.k_or_fp = 1.4;
+    EXPECT_DOUBLE_EQ(critical_downstream_pressure(), 114.7 * 1.002 * critical_pressure_ratio(1.4));
+    calc_record.flow_pressure = std::nan("");
+    EXPECT_EQ(critical_downstream_pressure(), 0.0);
+}
+
 TEST_F(CriticalFlow, RefusedInputsStopBeforeAnyPass) {
     bore_calc(7, 0.0);   // no flow
     calc_record.exp_factor = 0.5;
