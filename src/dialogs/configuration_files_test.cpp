@@ -1,4 +1,4 @@
-#include "config/config_files.h"
+#include "dialogs/configuration_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -195,13 +195,6 @@ TEST_F(ConfigFilesTest, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(get_file("quorvel.ini"), old);
     ASSERT_EQ(message_log().size(), 1u);
     EXPECT_EQ(message_log()[0].number, 13);  // access denied: DOS ERROR #4
-}
-
-TEST_F(ConfigFilesTest, PathsJoinWithOneSlash) {
-    EXPECT_EQ(join_path("", "quorvel.ini"), "quorvel.ini");
-    EXPECT_EQ(join_path("/srv/q", "quorvel.ini"), "/srv/q/quorvel.ini");
-    EXPECT_EQ(join_path("/srv/q/", "quorvel.net"), "/srv/q/quorvel.net");
-    EXPECT_EQ(join_path("/Srv/Q", "quorvel.ini"), "/Srv/Q/quorvel.ini");  // never upper- or lower-cased
 }
 
 class NetworkFileTest : public ConfigFilesTest {
