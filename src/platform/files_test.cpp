@@ -1,6 +1,7 @@
-// The one writer and the whole-file reader against what a hostile or careless
-// directory holds: symbolic links, FIFOs, directories, a kill in mid-save, a
-// termination signal while a call is retried.
+// The files module: path helpers, and the one writer and the whole-file
+// reader against what a hostile or careless directory holds (symbolic links,
+// FIFOs, directories, a kill in mid-save, a termination signal while a call
+// is retried).
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,21 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+TEST(Paths, JoinWithOneSlash) {
+    EXPECT_EQ(join_path("", "quorvel.ini"), "quorvel.ini");
+    EXPECT_EQ(join_path("/srv/q", "quorvel.ini"), "/srv/q/quorvel.ini");
+    EXPECT_EQ(join_path("/srv/q/", "quorvel.net"), "/srv/q/quorvel.net");
+    EXPECT_EQ(join_path("/Srv/Q", "quorvel.ini"), "/Srv/Q/quorvel.ini");  // never upper- or lower-cased
+}
+
+TEST(DirExists, DirectoriesOnly) {
+    EXPECT_TRUE(dir_exists("/tmp"));
+    EXPECT_TRUE(dir_exists("/tmp/"));
+    EXPECT_FALSE(dir_exists(""));
+    EXPECT_FALSE(dir_exists("/no/such/place"));
+    EXPECT_FALSE(dir_exists("/proc/self/status"));
+}
 
 const Bytes new_bytes(1946, 0x5A);
 const Bytes other_bytes = {'k', 'e', 'e', 'p'};

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "config/file_errors.h"
+#include "messages/file_errors.h"
 #include "messages/messages.h"
 #include "platform/platform.h"
 #include "screen/screen.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "config/file_errors.h"
+#include "messages/file_errors.h"
 #include "messages/messages.h"
 #include "platform/keys.h"
 #include "shell/commands.h"
