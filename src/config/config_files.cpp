@@ -19,14 +19,19 @@ constexpr std::string_view kConfigName = "quorvel.ini";
 constexpr std::string_view kNetworkName = "quorvel.net";
 constexpr std::size_t kNetworkFileSize = 64;
 
-// Values of a loaded image that would make the conversions misbehave: a unit
-// system outside 0..4 counts as ENGLISH, a factor that is zero or not finite
-// becomes 1.
+// Values of a loaded image that would make the conversions or the screens
+// misbehave: a unit system outside 0..4 counts as ENGLISH, a factor outside
+// the range the custom units take (0, infinite, not a number, 1e308)
+// becomes 1, a colour outside its range its default.
 void settle_loaded_settings() {
     if (settings.unit_system < 0 || settings.unit_system >= unit_systems) settings.unit_system = 0;
     for (auto& row : settings.unit_factor)
         for (double& f : row)
-            if (!std::isfinite(f) || f == 0.0) f = 1.0;
+            if (!(f >= custom_factor_min && f <= custom_factor_max)) f = 1.0;
+    for (const ColourSetting& c : colour_settings) {
+        int16_t& v = settings.*c.field;
+        if (v < 0 || v > c.highest) v = c.default_value;
+    }
 }
 
 // Reads a file of exactly N bytes into `bytes`; any other size deletes it.

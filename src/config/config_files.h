@@ -24,8 +24,9 @@ struct FileReadResult {
 // Reads the configuration file into the settings image.  A file of any size
 // but the image's is deleted (wrong_size; deleted tells whether that worked)
 // and the settings stay as they were.  Values of a loaded image that would
-// break the conversions are settled: a unit system outside 0..4 becomes 0,
-// a factor that is 0 or not finite becomes 1.0.
+// break the conversions or the screens are settled: a unit system outside
+// 0..4 becomes 0, a factor outside 0.0000001 to 9999999.99999999 becomes
+// 1.0, a colour outside its range (colour_settings) its default.
 FileReadResult load_configuration_file();
 
 // Writes the settings image to the configuration file through the

@@ -182,14 +182,8 @@ void settings_defaults() {
     for (std::size_t i = 0; i < kPrinterStrings.size(); ++i)
         set_text(settings.printer_string[i], kPrinterStrings[i]);
     for (std::size_t i = 0; i < kFormChars.size(); ++i) settings.form_chars[i] = static_cast<char>(kFormChars[i]);
-    settings.attr_menu = 0x30;
-    settings.attr_menu_hot = 0x34;
-    settings.bkg_color = 0x01;
-    settings.attr_screen = 0x03;
+    for (const ColourSetting& c : colour_settings) settings.*c.field = c.default_value;
     settings.attr_reserved1 = 0x4E;
-    settings.attr_field = 0x1F;
-    settings.attr_verify = 0x5F;
-    settings.attr_alert = 0x4F;
     settings.attr_reserved2 = 0xCF;
     settings.temp_metric[1] = settings.temp_metric[2] = settings.temp_metric[3] = 1;
     settings.left_margin = 0.75;

@@ -77,6 +77,29 @@ struct Settings {
 
 extern Settings settings;
 
+// The colour words the screens use, their defaults and their highest valid
+// value: text attributes take 0 to 255, the background colour number the
+// colours bkg_screen draws (0 to 128).
+struct ColourSetting {
+    int16_t Settings::*field;
+    int16_t default_value;
+    int16_t highest;
+};
+inline constexpr std::array<ColourSetting, 7> colour_settings = {{
+    {&Settings::attr_menu, 0x30, 255},
+    {&Settings::attr_menu_hot, 0x34, 255},
+    {&Settings::bkg_color, 0x01, 128},
+    {&Settings::attr_screen, 0x03, 255},
+    {&Settings::attr_field, 0x1F, 255},
+    {&Settings::attr_verify, 0x5F, 255},
+    {&Settings::attr_alert, 0x4F, 255},
+}};
+
+// The range of a unit factor the user may enter for the custom units; a
+// loaded factor outside it is not taken.
+inline constexpr double custom_factor_min = 0.0000001;
+inline constexpr double custom_factor_max = 9999999.99999999;
+
 // Factory defaults of every setting.
 void settings_defaults();
 

@@ -33,6 +33,17 @@ Bytes image_of_settings() {
     return b;
 }
 
+// Random bytes with every third one 0, so each text slot is terminated, and
+// the colour words (at 1348, nine words; the background colour is the third)
+// in their ranges.
+Bytes random_image(unsigned seed) {
+    std::mt19937 rng(seed);
+    Bytes img(settings_image_size);
+    for (std::size_t i = 0; i < img.size(); ++i) img[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(rng());
+    for (int w = 0; w < 9; ++w) store_i16(img.data() + 1348 + 2 * w, static_cast<int16_t>(rng() % (w == 2 ? 129 : 256)));
+    return img;
+}
+
 // Runs each test in a fresh temporary directory as the current directory.
 class ConfigFilesTest : public ::testing::Test {
 protected:
@@ -96,10 +107,7 @@ TEST_F(ConfigFilesTest, WrongSizeInReadOnlyDirectoryGivesError100) {
 }
 
 TEST_F(ConfigFilesTest, AnyImageOfTheRightSizeIsAccepted) {
-    std::mt19937 rng(7);
-    Bytes img(settings_image_size);
-    // Random bytes with every third one 0, so each text slot is terminated.
-    for (std::size_t i = 0; i < img.size(); ++i) img[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(rng());
+    Bytes img = random_image(7);
     store_i16(img.data() + 1398, 2);  // a valid unit system
     put_file("quorvel.ini", img);
     EXPECT_EQ(read_configuration(), 1);
@@ -115,18 +123,38 @@ TEST_F(ConfigFilesTest, LoadedValuesThatWouldBreakConversionsAreSettled) {
     store_i16(img.data() + 1398, 12);
     store_f64(img.data() + 1402 + 8, 0.0);                                  // gas base, S.I.
     store_f64(img.data() + 1402 + 16, std::numeric_limits<double>::quiet_NaN());  // gas base, MKS
+    // Pressure row: 1e308 (it showed "Pb inf psia"), a factor below the
+    // custom range, and the two ends of the range, which stay.
+    store_f64(img.data() + 1402 + 6 * 40 + 8, 1e308);
+    store_f64(img.data() + 1402 + 6 * 40 + 16, 1e-9);
+    store_f64(img.data() + 1402 + 6 * 40 + 24, 0.0000001);
+    store_f64(img.data() + 1402 + 6 * 40 + 32, 9999999.99999999);
+    // Colours: a negative attribute, a background colour bkg_screen refuses,
+    // and the highest valid ones.
+    store_i16(img.data() + 1348, -5749);         // attr_menu
+    store_i16(img.data() + 1348 + 4, 200);       // bkg_color
+    store_i16(img.data() + 1348 + 12, 255);      // attr_verify
+    store_i16(img.data() + 1348 + 14, 256);      // attr_alert
+    store_i16(img.data() + 1348 + 8, -1);        // reserved: kept and never used
     put_file("quorvel.ini", img);
     EXPECT_EQ(read_configuration(), 1);
     EXPECT_EQ(settings.unit_system, 0);
     EXPECT_EQ(settings.unit_factor[0][1], 1.0);
     EXPECT_EQ(settings.unit_factor[0][2], 1.0);
     EXPECT_EQ(settings.unit_factor[0][3], 0.028316846);
+    EXPECT_EQ(settings.unit_factor[6][1], 1.0);
+    EXPECT_EQ(settings.unit_factor[6][2], 1.0);
+    EXPECT_EQ(settings.unit_factor[6][3], 0.0000001);
+    EXPECT_EQ(settings.unit_factor[6][4], 9999999.99999999);
+    EXPECT_EQ(settings.attr_menu, 0x30);
+    EXPECT_EQ(settings.bkg_color, 0x01);
+    EXPECT_EQ(settings.attr_verify, 255);
+    EXPECT_EQ(settings.attr_alert, 0x4F);
+    EXPECT_EQ(settings.attr_reserved1, -1) << "the reserved words are kept as read";
 }
 
 TEST_F(ConfigFilesTest, WriteAndReadBackByteForByte) {
-    std::mt19937 rng(11);
-    Bytes img(settings_image_size);
-    for (std::size_t i = 0; i < img.size(); ++i) img[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(rng());
+    Bytes img = random_image(11);
     store_i16(img.data() + 1398, 1);
     for (int i = 0; i < 65; ++i) store_f64(img.data() + 1402 + i * 8, 1.0 + i);
     decode_settings(settings, img.data());

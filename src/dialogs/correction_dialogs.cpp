@@ -82,7 +82,7 @@ void draw_manometer_form(const Window& w) {
     for (int i = 0; i < 3; ++i) {
         const ManometerField& f = kManometerFields[static_cast<std::size_t>(i)];
         print_at(f.row, 10, attr, "%s", f.prompt);
-        print_at(f.row, manometer_value_col, attr, f.format, manometer_shown(i));
+        print_fitted(f.row, manometer_value_col, attr, f.format, manometer_shown(i));
         print_at(f.row, f.label_col, attr, "%s", labels[static_cast<std::size_t>(i)]);
     }
 }
@@ -190,7 +190,7 @@ void water_vapor_dialog() {
     window_title(1, w, "WATER VAPOR CORRECTION", attr);
     print_at(12, 9, attr, "%s", "ENTER WATER VAPOR PRESSURE @ FLOWING TEMP ->");
     print_at(12, 65, attr, "%s", settings.pressure_abs_label[sys]);
-    print_at(12, 54, attr, "%8.3f", r.water_vapor_p * factor);
+    print_fitted(12, 54, attr, "%8.3f", r.water_vapor_p * factor);
     int key = 0;
     const double start = r.water_vapor_p * factor;
     const double v = edit_number(12, 54, edit_attr(), key, start, "%8.3f", 9999.999, 0.0);

@@ -214,7 +214,7 @@ void edit_fluid_field(int row, int col, int kind, int& key) {
     const int edit_attr = reverse_attr(settings.attr_field);
     double shown = fluid_field_shown(kind, value);
     for (;;) {
-        print_at(row, col, settings.attr_field, k.format, shown);
+        print_fitted(row, col, settings.attr_field, k.format, shown);
         const double entered = edit_number(row, col, edit_attr, key, shown, k.format, limits.upper, limits.lower);
         if (key == key_esc) return;  // nothing entered: the stored value stays
         if (k.after == AfterEntry::k_check && !acceptable_k(entered)) {

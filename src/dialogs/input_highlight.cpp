@@ -158,6 +158,7 @@ std::optional<Place> place_of(InputField field) {
     const CalcRecord& r = calc_record;
     if (field == InputField::pipe_id)
         return Place{13, 41, "%8.3f", to_display(q_pipe, r.pipe_id)};
+    if (field == InputField::disch_coef) return Place{7, 71, "%8.6f", r.disch_coef};  // Calculated Results
     if (r.calc_type >= 0 && r.calc_type < static_cast<int>(kSizingRows.size())) {
         const auto& rows = kSizingRows[static_cast<std::size_t>(r.calc_type)];
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -178,7 +179,5 @@ std::optional<Place> place_of(InputField field) {
 void highlight_input(InputField field) {
     const std::optional<Place> place = place_of(field);
     if (!place) return;
-    char text[32];
-    std::snprintf(text, sizeof text, place->format, place->value);
-    put_text(text, place->row, place->col, settings.attr_alert);
+    print_fitted(place->row, place->col, settings.attr_alert, place->format, place->value);
 }

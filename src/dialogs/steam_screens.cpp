@@ -122,7 +122,7 @@ double as_shown_text(const char* format, double v) {
 void draw_field(const SteamField& f) {
     const int menu = settings.attr_menu;
     print_at(f.row, label_col, menu, "%.*s", static_cast<int>(f.label.size()), f.label.data());
-    print_at(f.row, value_col, settings.attr_field, value_format(f.kind), shown_of(f.kind, stored_value(f.kind)));
+    print_fitted(f.row, value_col, settings.attr_field, value_format(f.kind), shown_of(f.kind, stored_value(f.kind)));
     if (f.kind == FieldKind::pressure) {
         print_at(f.row, unit_col, menu, "%-8s", unit_label(q_pressure).c_str());
     } else {

@@ -1,6 +1,7 @@
 #include "dialogs/units_configuration.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
+#include "screen/number_format.h"
 #include "screen/screen.h"
 
 namespace {
@@ -24,8 +26,8 @@ constexpr int kFirstRow = 4;
 constexpr int kLetterCol = 7, kTextCol = 10, kChoiceCol = 38, kFactorCol = 49, kLabelCol = 66;
 // The selection bar spans the inside of the frame.
 constexpr int kBarWidth = kRight - kLeft - 1 - 2;
-constexpr double kCustomMin = 0.0000001;
-constexpr double kCustomMax = 9999999.99999999;
+constexpr double kCustomMin = custom_factor_min;
+constexpr double kCustomMax = custom_factor_max;
 
 // Where the unit pick lists and the time-base list open.
 constexpr int kListStyle = 1, kListTop = 5, kListLeft = 22;
@@ -70,10 +72,8 @@ int edit_attr() { return reverse_attr(settings.attr_menu); }
 
 // "%16.8f", or an exponent form for a factor too large for the field.
 std::string factor_text(double f) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%16.8f", f);
-    if (std::string_view(buf).size() > 16) std::snprintf(buf, sizeof buf, "%16.8e", f);
-    return buf;
+    const std::string fixed = fitted_number("%16.8f", f);
+    return fixed.front() != '*' || !std::isfinite(f) ? fixed : fitted_number("%16.8e", f);
 }
 
 void draw_factor(int row, int q) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "screen/number_format.h"
 
 namespace {
 
@@ -19,7 +20,13 @@ std::string printf_one(const std::string& spec, T value) {
     return out;
 }
 
-std::string number_as_text(double v) { return printf_one(std::string("%g"), v); }
+// A real in a message line: as printf writes it, but a value that is not
+// finite never shows as "inf" or "nan" (asterisks, as in every field).
+std::string real_text(const std::string& spec, double v) {
+    return std::isfinite(v) ? printf_one(spec, v) : fitted_number(spec.c_str(), v);
+}
+
+std::string number_as_text(double v) { return real_text("%g", v); }
 
 // A whole number for %d: non-finite values give 0, large ones are held to
 // the range of long long so the conversion is always defined.
@@ -33,7 +40,7 @@ std::string format_one(std::string spec, char conversion, const MessageArg* arg)
     switch (conversion) {
     case 'f': case 'e': case 'g': case 'E': case 'G':
         spec += conversion;
-        return printf_one(spec, arg == nullptr || arg->is_text ? 0.0 : arg->number);
+        return real_text(spec, arg == nullptr || arg->is_text ? 0.0 : arg->number);
     case 'd': case 'i':
         spec += "lld";
         return printf_one(spec, arg == nullptr || arg->is_text ? 0LL : as_integer(arg->number));

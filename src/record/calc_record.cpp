@@ -1,5 +1,6 @@
 #include "record/calc_record.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "record/byte_codec.h"
@@ -233,6 +234,12 @@ void record_reset_results() {
     case calc_dp: r.dp_max = r.dp_norm = 0.0; break;
     default: break;
     }
+    // No value that is not finite stays behind a failed solution: a factor
+    // of its preparation, an input a damaged file brought.
+    for (double* d : {&r.fad, &r.fapd, &r.f_drain, &r.f_water_vapor, &r.f_sat_quality, &r.f_manometer,
+                      &r.disch_coef, &r.bore, &r.flow_max, &r.flow_norm, &r.dp_max, &r.dp_norm, &r.k_flow,
+                      &r.k0_or_quad_r, &r.ep_or_ftp, &r.beta_calc_pct})
+        if (!std::isfinite(*d)) *d = 0.0;
 }
 
 void record_reset_fluid() {

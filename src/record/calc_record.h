@@ -249,7 +249,8 @@ void decode_block_b(CalcRecord& rec, const uint8_t* bytes);
 void record_new_defaults();
 // Fluid reset: results reset, then the fluid fields and correction switches.
 void record_reset_fluid();
-// Result reset: the calculated values and the solved-for quantities.
+// Result reset: the calculated values and the solved-for quantities; any
+// result or factor left that is not finite becomes 0.
 void record_reset_results();
 // Data-sheet reset: every text of block B cleared, max press/temp 0.
 void record_reset_datasheet();
@@ -260,11 +261,16 @@ int flow_category(int flow_equation);
 // True for the gas and vapour equations 0..5.
 inline bool is_gas_equation(int flow_equation) { return flow_equation >= 0 && flow_equation <= 5; }
 inline bool is_critical_calc(int calc_type) { return calc_type == calc_crit_bore || calc_type == calc_crit_flow; }
+// Types 6 (special) and 10 (critical drop with a calibrated coefficient)
+// take the coefficient the user enters.
+inline bool coefficient_is_entered(int meter_type) {
+    return meter_type == meter_special || meter_type == meter_crit_10;
+}
 // Meter types whose discharge coefficient is an input of the record: entered
 // (6, 10) or fixed when the meter is chosen (11, 12).
 inline bool coefficient_is_given(int meter_type) {
-    return meter_type == meter_special || meter_type == meter_crit_10 ||
-           meter_type == meter_crit_orifice_11 || meter_type == meter_crit_orifice_12;
+    return coefficient_is_entered(meter_type) || meter_type == meter_crit_orifice_11 ||
+           meter_type == meter_crit_orifice_12;
 }
 // The fixed coefficients of the square-edged plates of a liquid's critical
 // drop: thin (11) and thick (12).

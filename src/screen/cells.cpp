@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "screen/number_format.h"
 #include "screen/screen.h"
 
 namespace {
@@ -65,15 +66,7 @@ void print_centered(int row, int attr, const char* format, ...) {
 }
 
 void print_fitted(int row, int col, int attr, const char* format, double value) {
-    char sample[line_buffer + 1];
-    char shown[line_buffer + 1];
-    int width = std::snprintf(sample, sizeof sample, format, 1.0);
-    int length = std::snprintf(shown, sizeof shown, format, value);
-    if (width < 0 || length < 0) return;
-    if (length > width)
-        fill_cells(row, col, width, '*', attr);
-    else
-        print_at(row, col, attr, "%s", shown);
+    put_text(fitted_number(format, value), row, col, attr);
 }
 
 void clear_area(int top, int left, int bottom, int right, int attr) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "testing/headless_fixture.h"
@@ -14,6 +18,36 @@ TEST_F(CellTest, PrintFittedStarsWhatIsWiderThanTheFormat) {
     print_fitted(6, 10, 0x1F, "%8.6f", 1.5);
     EXPECT_EQ(row_text(6, 10, 17), "1.500000");
     EXPECT_EQ(cell_attr(6, 10), 0x1F);
+}
+
+// Every number drawn goes through one formatter: what is not finite shows as
+// asterisks like a value too wide for its field, and nothing reads "-0".
+TEST_F(CellTest, NumbersThatAreNotFiniteShowAsAsterisks) {
+    const struct {
+        const char* format;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"%8.4f", std::numeric_limits<double>::infinity(), "********"},
+        {"%8.4f", -std::numeric_limits<double>::infinity(), "********"},
+        {"%11.1f", std::nan(""), "***********"},
+        {"%11.1f", -std::nan(""), "***********"},
+        {"%9.5f", 1e308, "*********"},
+        {"%6.3e", std::nan(""), "*********"},  // as wide as the format makes 1.0
+        {"%8.4f", -0.0, "  0.0000"},
+        {"%8.4f", -0.00001, "  0.0000"},
+        {"%6.3e", -0.0, "0.000e+00"},
+        {"%8.4f", -1.25, " -1.2500"},
+        {"%8.0f", 12345678.0, "12345678"},
+    };
+    for (const auto& c : cases) {
+        fill_cells(7, 1, 20, ' ', 0x07);
+        print_fitted(7, 5, 0x1F, c.format, c.value);
+        EXPECT_EQ(row_text(7, 5, 4 + static_cast<int>(std::string(c.shown).size())), c.shown) << c.format << " " << c.value;
+        EXPECT_EQ(row_text(7, 5 + static_cast<int>(std::string(c.shown).size()), 20),
+                  std::string(16 - std::string(c.shown).size(), ' '))
+            << "nothing written past the field";
+    }
 }
 
 TEST_F(CellTest, PrintAtTruncatesToEightyCharacters) {

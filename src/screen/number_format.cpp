@@ -64,3 +64,24 @@ std::string format_number(const NumberFormat& nf, double value, bool left_justif
     if (n < 0) return {};
     return std::string(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
 }
+
+bool reads_as_zero(std::string_view text) {
+    for (char c : text) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return false;
+    }
+    return true;
+}
+
+std::string fitted_number(const char* format, double value) {
+    char sample[128];
+    char shown[128];
+    const int width = std::snprintf(sample, sizeof sample, format, 1.0);
+    if (width < 0) return {};
+    const std::string stars(static_cast<std::size_t>(width), '*');
+    if (!std::isfinite(value)) return stars;
+    int length = std::snprintf(shown, sizeof shown, format, value);
+    if (length >= 0 && reads_as_zero(shown)) length = std::snprintf(shown, sizeof shown, format, 0.0);
+    if (length < 0 || length > width) return stars;
+    return shown;
+}

@@ -15,6 +15,9 @@ void fill_cells(int row, int col, int count, int ch, int attr);
 void put_text(std::string_view text, int row, int col, int attr);
 void print_at(int row, int col, int attr, const char* format, ...) __attribute__((format(printf, 4, 5)));
 void print_centered(int row, int attr, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// Every number drawn goes through here (number_format.h, fitted_number): the
+// field is as wide as the format makes 1.0; a value too wide for it or not
+// finite shows as asterisks.
 void print_fitted(int row, int col, int attr, const char* format, double value);
 void clear_area(int top, int left, int bottom, int right, int attr);
 int reverse_attr(int attr);

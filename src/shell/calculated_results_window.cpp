@@ -46,7 +46,7 @@ void conventional_lines() {
     label(23, op);
     factor(23, r.beta_calc_pct, "%6.2f", 67);
     label(24, "dP Loss");
-    print_at(24, 64, verify_attr(), "%9.2f", to_display(q_dp, permanent_pressure_loss()));
+    print_fitted(24, 64, verify_attr(), "%9.2f", to_display(q_dp, permanent_pressure_loss()));
     print_at(24, 74, screen_attr(), "%s", unit_label(q_dp).c_str());
 }
 
@@ -93,10 +93,10 @@ void meter_lines() {
     if (orifice && r.meter_style == 2) {  // segmental
         label(17, std::string("Beta, ") + beta_char + "c:");
         label(20, "Hs:");
-        print_at(20, 64, verify_attr(), "%9.4f", to_display(q_bore, r.hs));
+        print_fitted(20, 64, verify_attr(), "%9.4f", to_display(q_bore, r.hs));
         print_at(20, 74, screen_attr(), "%-3s", bore_unit.c_str());
         label(21, "Dc:");
-        print_at(21, 64, verify_attr(), "%9.4f", to_display(q_bore, r.dc));
+        print_fitted(21, 64, verify_attr(), "%9.4f", to_display(q_bore, r.dc));
         print_at(21, 74, screen_attr(), "%-3s", bore_unit.c_str());
     } else {
         label(17, std::string("Beta, ") + beta_char);
@@ -178,6 +178,6 @@ void draw_calculated_results_window() {
     if (c < 0 || c >= static_cast<int>(result_rows.size())) return;
     for (std::size_t i = 0; i < 2; ++i) {
         const ValueLine* line = result_rows[static_cast<std::size_t>(c)][i];
-        if (line) draw_value_line(18 + static_cast<int>(i), left, 17, *line, verify_attr(), true);
+        if (line) draw_value_line(18 + static_cast<int>(i), left, 17, *line, verify_attr());
     }
 }

@@ -154,7 +154,7 @@ void draw_item(int row, const FluidItem& item) {
     if (!unit.empty()) print_at(row, 20, attr, "%-*s", pressure ? 8 : 6, unit.c_str());
     const double v = shown_value(item);
     const bool small = item.small_format && v <= small_limit && calc_record.*item.field != 0.0;
-    print_at(row, item.col, settings.attr_field, small ? item.small_format : item.format, v);
+    print_fitted(row, item.col, settings.attr_field, small ? item.small_format : item.format, v);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void sizing_data_window() {
     if (c < 0 || c >= static_cast<int>(sizing_rows.size())) return;
     const auto& lines = sizing_rows[static_cast<std::size_t>(c)];
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i]) draw_value_line(16 + static_cast<int>(i), 3, 18, *lines[i], field_attr(), false);
+        if (lines[i]) draw_value_line(16 + static_cast<int>(i), 3, 18, *lines[i], field_attr());
 }
 
 // ---- Factors ----
@@ -93,7 +93,7 @@ void factors_window() {
     for (std::size_t i = 0; i < switches.size(); ++i)
         print_at(20 + static_cast<int>(i), 16, field_attr(), "%s", switches[i] == 1 ? "YES" : "NO ");
     fill_cells(21, 20, 7, ' ', screen_attr());
-    if (r.use_drain_vent == 1) print_at(21, 20, field_attr(), "%7.4f", to_display(q_bore, r.drain_hole_dia));
+    if (r.use_drain_vent == 1) print_fitted(21, 20, field_attr(), "%7.4f", to_display(q_bore, r.drain_hole_dia));
 }
 
 // ---- Meter/Pipe Data ----
@@ -105,10 +105,10 @@ void meter_pipe_window() {
     print_field(18, 31, field_attr(), 23, meter_standard_text());
     print_field(9, 31, field_attr(), 23, text_of(r.tap_desc));
     print_field(10, 42, field_attr(), 12, text_of(r.meter_mat_name));
-    print_at(11, 43, field_attr(), "%6.1f", to_display(q_pipe, r.nominal_pipe_dia));
+    print_fitted(11, 43, field_attr(), "%6.1f", to_display(q_pipe, r.nominal_pipe_dia));
     print_at(11, 50, screen_attr(), "%-3s", unit_label(q_pipe).c_str());
     print_field(12, 42, field_attr(), 7, text_of(r.schedule));
-    print_at(13, 41, field_attr(), "%8.3f", to_display(q_pipe, r.pipe_id));
+    print_fitted(13, 41, field_attr(), "%8.3f", to_display(q_pipe, r.pipe_id));
     print_at(13, 50, screen_attr(), "%-3s", unit_label(q_pipe).c_str());
     print_field(14, 42, field_attr(), 12, text_of(r.pipe_mat_name));
     if (is_critical_calc(r.calc_type) && r.meter_type != meter_crit_10)
@@ -133,13 +133,13 @@ void base_conditions_window() {
                                                                        : std::string_view{});
     const std::string absolute = absolute_pressure_label();
     // The base and atmospheric pressures are always shown absolute.
-    print_at(21, 36, field_attr(), "%9.5f", to_display(q_pressure, r.base_pressure));
+    print_fitted(21, 36, field_attr(), "%9.5f", to_display(q_pressure, r.base_pressure));
     print_at(21, 46, screen_attr(), "%-8s", absolute.c_str());
-    print_at(22, 39, field_attr(), "%6.2f", temp_to_display(r.base_temp));
+    print_fitted(22, 39, field_attr(), "%6.2f", temp_to_display(r.base_temp));
     print_at(22, 46, screen_attr(), "%-6s", temp_label());
-    print_at(23, 41, field_attr(), "%4.1f", temp_to_normal_scale(r.dp_ref_temp));
+    print_fitted(23, 41, field_attr(), "%4.1f", temp_to_normal_scale(r.dp_ref_temp));
     print_at(23, 46, screen_attr(), "%-6s", normal_scale_label());
-    print_at(24, 36, field_attr(), "%9.5f", to_display(q_pressure, r.atm_pressure));
+    print_fitted(24, 36, field_attr(), "%9.5f", to_display(q_pressure, r.atm_pressure));
     print_at(24, 46, screen_attr(), "%-8s", absolute.c_str());
 }
 
@@ -160,7 +160,7 @@ const FlowLabels* flow_labels() {
 
 int flow_quantity() { return flow_category(calc_record.flow_equation); }
 
-void draw_value_line(int row, int col, int label_width, const ValueLine& line, int value_attr, bool fitted) {
+void draw_value_line(int row, int col, int label_width, const ValueLine& line, int value_attr) {
     const FlowLabels* flows = flow_labels();
     std::string_view label = line.label;
     if (line.label_kind != LineLabel::fixed) {
@@ -173,10 +173,7 @@ void draw_value_line(int row, int col, int label_width, const ValueLine& line, i
     print_at(row, col, settings.attr_screen, "%-*s %-*s", label_width, std::string(label).c_str(), line.unit_width,
              unit_label(q).c_str());
     const double value = to_display(q, calc_record.*line.field);
-    if (fitted)
-        print_fitted(row, line.value_col, value_attr, line.format, value);
-    else
-        print_at(row, line.value_col, value_attr, line.format, value);
+    print_fitted(row, line.value_col, value_attr, line.format, value);
 }
 
 std::string absolute_pressure_label() {

@@ -3,6 +3,7 @@
 // the record.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -196,6 +197,36 @@ TEST_F(RedrawTest, CorruptRecordDrawsInsideItsFields) {
     EXPECT_EQ(row_text(24, 56, 79), blank(24));
     EXPECT_EQ(r.beta, 0.0);
     EXPECT_EQ(r.beta_calc_pct, 0.0);
+}
+
+// inf and nan from a damaged file or a unit factor never reach the screen:
+// every value shows as asterisks instead.
+TEST_F(RedrawTest, NoValueShowsAsInfOrNan) {
+    CalcRecord& r = calc_record;
+    const double inf = std::numeric_limits<double>::infinity();
+    r.flow_max = std::nan("");
+    r.flow_norm = -inf;
+    r.base_pressure = inf;
+    r.atm_pressure = std::nan("");
+    r.mw_or_vapor = inf;
+    r.flow_temp = std::nan("");
+    r.disch_coef = -std::nan("");
+    r.f_sat_quality = std::nan("");
+    r.use_quality = 1;
+    r.flow_equation = 4;
+    r.pipe_id = inf;
+    r.nominal_pipe_dia = std::nan("");
+    r.ep_or_ftp = inf;
+    redraw();
+    for (int row = 1; row <= 25; ++row) {
+        std::string text = row_text(row);
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(text.find("nan"), std::string::npos) << row << ": " << row_text(row);
+        EXPECT_EQ(text.find("inf"), std::string::npos) << row << ": " << row_text(row);
+    }
+    EXPECT_EQ(row_text(16, 10, 20), std::string(11, '*'));   // Qm
+    EXPECT_EQ(row_text(21, 36, 44), std::string(9, '*'));    // Pb
+    EXPECT_EQ(row_text(7, 71, 78), std::string(8, '*'));     // Disch Coef, C
 }
 
 TEST_F(RedrawTest, ViscosityTurnsToExponentFormUpToPointZeroZeroNine) {

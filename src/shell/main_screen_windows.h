@@ -48,6 +48,6 @@ struct ValueLine {
     int value_col;
 };
 // Draws a line whose label stands at `col` in `label_width` cells; the value
-// goes in value_attr, through print_fitted when `fitted`.  A flow line of an
-// equation outside 0..11 draws nothing.
-void draw_value_line(int row, int col, int label_width, const ValueLine& line, int value_attr, bool fitted);
+// goes in value_attr, through print_fitted.  A flow line of an equation
+// outside 0..11 draws nothing.
+void draw_value_line(int row, int col, int label_width, const ValueLine& line, int value_attr);

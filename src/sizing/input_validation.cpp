@@ -58,6 +58,7 @@ double value_of(InputField field) {
     case F::k_or_fp: return r.k_or_fp;
     case F::quality_pct: return r.quality_pct;
     case F::pipe_id: return r.pipe_id;
+    case F::disch_coef: return r.disch_coef;
     }
     return 0.0;
 }
@@ -132,6 +133,9 @@ InputCheck validate_inputs() {
     check_sizing_inputs(check);
     check_fluid_inputs(check);
     if (!(r.pipe_id > 0.0)) check.flag(F::pipe_id, status_missing);
+    // A coefficient the user enters (types 6 and 10) must be above 0: the
+    // meter equation divides by it.
+    if (coefficient_is_entered(r.meter_type) && !(r.disch_coef > 0.0)) check.flag(F::disch_coef, status_missing);
     if (check.status() != status_ok) return {kStatusError[check.status()], check.fields()};
     // The bore must fit the pipe where it is an input; the bore a critical-drop
     // bore calculation left behind is a result and is not held against a new pipe.

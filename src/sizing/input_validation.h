@@ -20,6 +20,7 @@ enum class InputField {
     k_or_fp,
     quality_pct,
     pipe_id,
+    disch_coef,    // the entered coefficient of meter types 6 and 10
 };
 
 // What the check found: no error (0), or the ERROR to show (#3, #5, #13, #11

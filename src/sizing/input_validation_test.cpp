@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "messages/messages.h"
@@ -28,6 +29,11 @@ TEST_F(InputValidation, ReturnsTheErrorAndTheFieldsAtFaultWithoutShowingThem) {
          {F::mw_or_vapor, F::flow_temp}},
         {"maximum flow below normal", [](CalcRecord& r) { r.flow_norm = 6.0e5; }, 5, {F::flow_max, F::flow_norm}},
         {"no pipe", [](CalcRecord& r) { r.pipe_id = 0.0; }, 3, {F::pipe_id}},
+        {"entered coefficient 0", [](CalcRecord& r) { r.meter_type = 10; r.disch_coef = 0.0; }, 3, {F::disch_coef}},
+        {"entered coefficient not a number",
+         [](CalcRecord& r) { r.meter_type = 6; r.disch_coef = std::nan(""); }, 3, {F::disch_coef}},
+        {"entered coefficient", [](CalcRecord& r) { r.meter_type = 6; r.disch_coef = 0.61; }, 0, {}},
+        {"computed coefficient not checked", [](CalcRecord& r) { r.disch_coef = 0.0; }, 0, {}},
         {"differential above the flowing pressure", [](CalcRecord& r) { r.dp_max = 514.7 * 27.72979 + 1.0; }, 37,
          {}},
     };
