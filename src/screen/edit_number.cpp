@@ -48,12 +48,29 @@ std::string small_value_text(double value, int width, int wide_precision) {
     return std::string(static_cast<std::size_t>(std::max(width, 0)), '*');
 }
 
+// The smallest magnitude a field takes: the exponential form of the small
+// values (d.de-XX) has two exponent digits.
+constexpr double smallest_shown = 1e-99;
+
+// A typed number other than 0 that the field can show: its text (in the
+// small-value form for the small positive reals) fits the field and does not
+// read as 0.  Anything else would be kept while the field showed 0 or
+// asterisks.
+bool field_shows(const NumberFormat& nf, double v, int width, int wide_precision) {
+    if (std::fabs(v) < smallest_shown) return false;
+    const std::string text = !nf.integer && v > 0.0 && v <= 0.0001 ? small_value_text(v, width, wide_precision)
+                                                                  : format_number(nf, v, false);
+    if (width > 0 && static_cast<int>(text.size()) > width) return false;
+    return text.find('*') == std::string::npos && !reads_as_zero(text);
+}
+
 }  // namespace
 
 const double& edit_number(int row, int col, int attr, int& key, double value, const char* format,
                           double maximum, double minimum) {
     static double result;
-    const double start = (value > maximum || value < minimum || !std::isfinite(value)) ? 0.0 : value;
+    // -0 (a damaged file) starts as 0.
+    const double start = (value > maximum || value < minimum || !std::isfinite(value) || value == 0.0) ? 0.0 : value;
     const NumberFormat nf = parse_number_format(format);
     const int width = nf.width;
     const int wide_precision = width - (start < 0.0 ? 8 : 7);
@@ -86,10 +103,13 @@ const double& edit_number(int row, int col, int attr, int& key, double value, co
             result = start;
             break;
         }
-        // 0 is always taken: the callers read it as "keep the old value".
+        // 0 is always taken (the callers read it as "keep the old value"),
+        // "-0" as 0; another number only within the range and when the field
+        // can show it.
         double typed = 0.0;
-        if (leading_number(text, typed) && (typed == 0.0 || (typed >= minimum && typed <= maximum))) {
-            result = typed;
+        if (leading_number(text, typed) &&
+            (typed == 0.0 || (typed >= minimum && typed <= maximum && field_shows(nf, typed, width, wide_precision)))) {
+            result = typed == 0.0 ? 0.0 : typed;
             break;
         }
         tone(10, 150);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "platform/platform.h"
@@ -175,7 +177,7 @@ TEST_F(NumberFieldTest, TypedValuesAndTheirDisplay) {
         {5.0, "%9.5f", "0.00005", 0.00005, "5.00e-05"},  // small reals: exponential
         {5.0, "%7.4f", "0.00005", 0.00005, "5.0e-05"},
         {5.0, "%5.2f", "5e-5", 0.00005, "5e-05"},
-        {5.0, "%4.1f", "5e-5", 0.00005, "****"},
+        {5.0, "%4.1f", "5e-5", 5.0, " 5.0"},  // not even 1e-05 fits: refused, then Esc
         {5.0, "%9.5f", ".", 0.0, "  0.00000"},         // no number: 0
     };
     for (const Case& k : cases) {
@@ -187,6 +189,49 @@ TEST_F(NumberFieldTest, TypedValuesAndTheirDisplay) {
         EXPECT_EQ(edit(k.start, k.format, 999.99999), k.expected);
         EXPECT_EQ(row_text(row, col, col + static_cast<int>(std::string(k.shown).size()) - 1), k.shown);
     }
+}
+
+// A number the field cannot show is refused with the range beep and the old
+// value stays: one too small to show (it would read 0.0000 and count as
+// given), one too wide for the field, one that reads as 0; "-0" is 0.
+TEST_F(NumberFieldTest, NumbersTheFieldCannotShowAreRefused) {
+    const struct {
+        const char* format;
+        double maximum, minimum;
+        const char* typed;
+        bool refused;
+        double result;  // when taken
+    } cases[] = {
+        {"%8.4f", 999.9999, 0.0, "1e-320", true, 0},
+        {"%8.4f", 999.9999, 0.0, "1e-100", true, 0},
+        {"%8.4f", 999.9999, 0.0, "4e-5", false, 4e-5},  // the small-value form shows it
+        {"%8.4f", 1e308, 0.0, "1e308", true, 0},
+        {"%8.4f", 1e308, 0.0, "99999999999999999999", true, 0},  // 99999999 typed: 13 characters
+        {"%8.4f", 1e308, 0.0, "999.9999", false, 999.9999},
+        {"%6.1f", 999.0, -459.67, "-0.01", true, 0},
+        {"%6.1f", 999.0, -459.67, "0.04", true, 0},
+        {"%6.1f", 999.0, -459.67, "-0.05", false, -0.05},  // shows -0.1
+        {"%3d", 255.0, 0.0, "0.4", true, 0},
+        {"%8.4f", 999.9999, -10.0, "-0", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keys.clear_keys();
+        keys.clear_tones();
+        keys.push_text(c.typed);
+        keys.push_key(key_enter);
+        keys.push_key(key_esc);
+        const double r = edit(7.0, c.format, c.maximum, c.minimum);
+        int range_beeps = 0;
+        for (auto t : keys.tones()) range_beeps += t == std::make_pair(10, 150);
+        EXPECT_EQ(range_beeps, c.refused ? 1 : 0);
+        EXPECT_EQ(r, c.refused ? 7.0 : c.result);
+        EXPECT_FALSE(r == 0.0 && std::signbit(r)) << "-0 is stored as 0";
+    }
+    keys.clear_keys();
+    keys.push_key(key_enter);
+    EXPECT_FALSE(std::signbit(edit(-0.0, "%8.4f", 999.9999, -10.0)));
+    EXPECT_EQ(row_text(row, col, col + 7), "  0.0000") << "-0 shows as 0";
 }
 
 TEST_F(NumberFieldTest, KeysOfTheNumberField) {
