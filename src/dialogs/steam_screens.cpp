@@ -332,20 +332,28 @@ void compressed_water_screen(SteamContext& ctx) {
         show_steam_error(r.error);
         return;
     }
-    mark_record_changed();
-    last_flow_equation = eq_liq_mass_density;
-    set_text(rec.fluid_name, water_name);
     if (r.status != SteamStatus::ok) {
+        mark_record_changed();
+        last_flow_equation = eq_liq_mass_density;
+        set_text(rec.fluid_name, water_name);
         show_error(r.error_number());
         return;
     }
+    // Esc in the equation lists after a gas or vapour equation abandons the
+    // calculation with the record as it was: that equation would read the
+    // water densities as compressibilities and Fp as k.  After a liquid
+    // equation the water data go to that equation.
+    const int eq = choose_water_equation();
+    if (eq == 0 && !is_liquid_equation(previous_equation)) return;
+    mark_record_changed();
+    last_flow_equation = eq_liq_mass_density;
+    set_text(rec.fluid_name, water_name);
     rec.flow_prop = r.values.flow_prop;
     rec.base_prop = r.values.base_prop;
     rec.k_or_fp = r.values.k_or_fp;
     rec.viscosity = r.values.viscosity;
     rec.mw_or_vapor = r.values.mw_or_vapor;
-
-    if (const int eq = choose_water_equation(); eq != 0) {
+    if (eq != 0) {
         rec.flow_equation = static_cast<int16_t>(eq);
         rec.use_quality = 0;
         rec.use_water_vapor = 0;

@@ -302,7 +302,6 @@ TEST_F(SteamScreens, CompressedWaterFlowEquations) {
         {"new record, SG base", eq_gas_vol_pvt_base, {'V', 'S', 'B'}, eq_liq_vol_sg_base, true, 0.0},
         {"gas volume, density flowing", eq_gas_vol_dens_flow, {'V', 'D', 'F'}, eq_liq_vol_dens_flow, false, 0.0},
         {"vapour lb/h, SG mass", eq_vapor_mass_density, {'M', 'S'}, eq_liquid_mass_sg, true, 100.0},
-        {"vapour lb/h, Esc", eq_vapor_mass_pvt, {key_esc}, eq_vapor_mass_pvt, false, 100.0},
         {"vapour lb/h, SG flowing", eq_vapor_mass_pvt, {'V', 'S', 'F'}, eq_liq_vol_sg_flow, true,
          100.0 / gpm_to_lbh},
         {"gpm, same equation again", eq_liq_vol_dens_flow, {'V', 'D', 'F'}, eq_liq_vol_dens_flow, false, 100.0},
@@ -336,6 +335,44 @@ TEST_F(SteamScreens, CompressedWaterFlowEquations) {
             EXPECT_EQ(r.use_quality, 0);
             EXPECT_EQ(r.use_water_vapor, 0);
         }
+    }
+}
+
+// Esc in the equation lists after a gas or vapour equation abandons the
+// compressed-water calculation: the record stays as it was, instead of the
+// gas equation reading water's densities as Zb and Zf.
+TEST_F(SteamScreens, CompressedWaterEscAfterAGasEquationChangesNothing) {
+    const struct {
+        int16_t previous;
+        std::vector<int> lists;
+    } cases[] = {
+        {eq_gas_vol_pvt_base, {key_esc}},
+        {eq_gas_vol_pvt_base, {'V', key_esc}},
+        {eq_gas_vol_dens_flow, {'V', 'S', key_esc}},
+        {eq_vapor_mass_pvt, {'M', key_esc}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previous);
+        record_new_defaults();
+        CalcRecord& r = calc_record;
+        r.flow_equation = c.previous;
+        r.flow_pressure = 14.696;
+        r.flow_temp = 60.0 + rankine;
+        r.base_prop = 0.998;
+        r.flow_prop = 0.95;
+        r.k_or_fp = 1.3;
+        r.flow_max = 1.0e6;
+        r.calculated = 1;
+        const auto block_a = encode_block_a(r);
+        const auto block_b = encode_block_b(r);
+        const int16_t last = last_flow_equation;
+        keys.push_keys({'W', key_enter, key_enter});
+        for (int k : c.lists) keys.push_key(k);
+        run({});
+        EXPECT_EQ(encode_block_a(r), block_a);
+        EXPECT_EQ(encode_block_b(r), block_b);
+        EXPECT_EQ(r.calculated, 1);
+        EXPECT_EQ(last_flow_equation, last);
     }
 }
 
