@@ -104,9 +104,8 @@ TEST(VaporPressure, EquationsAndUndeterminedCases) {
 // database's equation found by bisection on ln P in a separate hand
 // calculation.  Krypton at 160.9 K (upper root 254.3 bar, far above Pc =
 // 55 bar); the saturation pressure of krypton there is about 10.8 bar.
-// Ammonia at 400 K, where widening the secant bounds finds no root at all;
-// the saturation pressure of ammonia at 400 K is about 102.8 bar (IAPWS-style
-// reference equation of Tillner-Roth et al., 1993).
+// Ammonia at 400 K (T_r 0.986, Pc 113.5 bar), where widening the secant
+// bounds finds no root at all although the lower root exists.
 TEST(VaporPressure, FrostKalkwarfThodosTakesTheLowerRoot) {
     const PropertyRecord kr = build_tree_record(rec_krypton);
     ASSERT_EQ(kr.vp_equation, vp_frost_kalkwarf_thodos);
