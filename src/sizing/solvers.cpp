@@ -25,6 +25,8 @@ constexpr double dp_ref_60f = 519.67;  // deg R
 
 enum class Solver { bore, flow, dp };
 
+double square(double x) { return x * x; }
+
 bool is_segmental_orifice() {
     return calc_record.meter_type == meter_orifice && calc_record.meter_style == 2;
 }
@@ -213,7 +215,7 @@ int size_dp(int show) {
     r.size_factor = s;
     // sizing_factor evaluates Sm at the differential S^2; Sm^2 is the
     // differential at which the meter passes S.
-    r.dp_norm = std::pow(sizing_factor(), 2);
+    r.dp_norm = square(sizing_factor());
 
     double previous = 0.0;
     int n = 0;
@@ -223,7 +225,7 @@ int size_dp(int show) {
         if (!in_range) break;
         ++n;
         previous = s;
-        r.dp_norm = std::pow(sizing_factor(), 2);
+        r.dp_norm = square(sizing_factor());
         r.exp_factor = expansion_or_one();  // Y depends on the differential
         s = flow_sizing_value();
         r.size_factor = s;
@@ -233,8 +235,8 @@ int size_dp(int show) {
 
     int result = 0;
     if (converged) {
-        r.dp_norm = std::pow(sizing_factor(), 2);
-        r.dp_max = std::pow(r.flow_max / r.flow_norm, 2) * r.dp_norm;
+        r.dp_norm = square(sizing_factor());
+        r.dp_max = square(r.flow_max / r.flow_norm) * r.dp_norm;
         result = results_finite() && r.dp_norm > 0.0 ? solver_success(show) : solver_failure(show);
     } else {
         result = solver_failure(show);
