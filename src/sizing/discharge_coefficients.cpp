@@ -6,6 +6,7 @@
 
 #include "messages/messages.h"
 #include "record/calc_record.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ double concentric(const Inputs& in) {
     const int standard = calc_record.standard;
     if (standard == 3) return buckingham_coefficient();
     if (standard == 2 && (in.tap == 1 || in.tap == 2)) return reader_harris_coefficient();
+    if (iso_5167_2003_plate(calc_record)) return iso_5167_coefficient();
     const Correlation* f = row_of(kStolzByTap, in.tap);
     return f != nullptr ? (*f)(in) : 0.0;
 }
@@ -354,15 +356,61 @@ double reader_harris_coefficient() {
     const double b = r.beta;
     const double d = r.pipe_id;
     const double re = r.reynolds;
-    // Reader-Harris/Gallagher equation, API 2530/AGA 3 (1992): corner-tap infinite-Re part.
+    const double b4 = (b * b) * (b * b);
+    // Reader-Harris/Gallagher equation, API 2530/AGA 3 (1992): Ci(CT) with the
+    // small-pipe term M1 = max(2.8 - D / N4, 0), N4 = 1 in.
     const double m1 = std::fmax(2.8 - d, 0.0);
-    const double ci = 0.5961 + 0.0291 * b * b - 0.229 * pow(b, 8) + 0.003 * (1.0 - b) * m1;
-    if (r.tap_style != 1) return ci;
+    const double ci = 0.5961 + 0.0291 * b * b - 0.229 * (b4 * b4) + 0.003 * (1.0 - b) * m1;
     const double a = pow(19000.0 * b / re, 0.8);
-    const double m2 = 1.0 / (1.0 - b);
-    // Upstream and downstream tap terms of the 1992 flange-tap form.
-    const double tu = 0.0403030669 * (1.0 - 0.23 * a) * b4_term(pow(b, 4));
-    const double td = -0.0116 * (m2 - 0.52 * pow(m2, 1.3)) * pow(b, 1.1) * (1.0 - 0.14 * a);
+    // Tap terms at L1 = L2 = N4 / D for flange taps; corner taps (L1 = L2 = 0) have none.
+    double taps = 0.0;
+    if (r.tap_style == 1) {
+        const double l = 1.0 / d;
+        const double m2 = 2.0 * l / (1.0 - b);
+        const double upstream =
+            (0.0433 + 0.0712 * std::exp(-8.5 * l) - 0.1145 * std::exp(-6.0 * l)) * (1.0 - 0.23 * a) * b4_term(b4);
+        const double downstream = -0.0116 * (m2 - 0.52 * pow(m2, 1.3)) * pow(b, 1.1) * (1.0 - 0.14 * a);
+        taps = upstream + downstream;
+    }
     // Reynolds-number terms, API 2530/AGA 3 (1992).
-    return ci + tu + td + 0.000511 * pow(1e6 * b / re, 0.7) + (0.021 + 0.0049 * a) * pow(b, 4) * pow(1e6 / re, 0.35);
+    return ci + taps + 0.000511 * pow(1e6 * b / re, 0.7) + (0.021 + 0.0049 * a) * b4 * pow(1e6 / re, 0.35);
+}
+
+namespace {
+
+// Tap positions of ISO 5167-2:2003 in pipe diameters, upstream L1 and
+// downstream L2', by tap_style 1 flange, 2 corner, 3 D and D/2; flange taps
+// sit 25.4 mm (1 in.) from the plate faces, so there L1 = L2' = 1 in. / D.
+struct IsoTaps {
+    bool flange;
+    double l1, l2;
+};
+constexpr std::array<IsoTaps, 3> kIsoTaps = {{{true, 0.0, 0.0}, {false, 0.0, 0.0}, {false, 1.0, 0.47}}};
+
+}  // namespace
+
+double iso_5167_coefficient() {
+    const CalcRecord& r = calc_record;
+    const IsoTaps* taps = row_of(kIsoTaps, r.tap_style);
+    if (taps == nullptr) return 0.0;
+    const double b = r.beta;
+    const double d = r.pipe_id * r.fapd;  // inches
+    const double re = r.reynolds;
+    const double l1 = taps->flange ? 1.0 / d : taps->l1;
+    const double l2 = taps->flange ? 1.0 / d : taps->l2;
+    const double b2 = b * b;
+    const double b4 = b2 * b2;
+    const double a = pow(19000.0 * b / re, 0.8);
+    // Reader-Harris/Gallagher equation, ISO 5167-2:2003 (5.3.2.1): C at infinite
+    // Reynolds number and the Reynolds-number terms, with b^3.5 = b^3 sqrt(b).
+    double c = 0.5961 + 0.0261 * b2 - 0.216 * (b4 * b4) + 0.000521 * pow(1e6 * b / re, 0.7) +
+               (0.0188 + 0.0063 * a) * (b2 * b * sqrt(b)) * pow(1e6 / re, 0.3);
+    // Upstream tap term; it vanishes at L1 = 0 (corner taps).
+    if (l1 > 0.0) c += (0.043 + 0.080 * std::exp(-10.0 * l1) - 0.123 * std::exp(-7.0 * l1)) * (1.0 - 0.11 * a) * b4_term(b4);
+    // Downstream tap term, M2' = 2 L2' / (1 - b).
+    const double m2 = 2.0 * l2 / (1.0 - b);
+    c -= 0.031 * (m2 - 0.8 * pow(m2, 1.1)) * pow(b, 1.3);
+    // Small-pipe term for D below 71.12 mm (2.8 in.).
+    if (d < 2.8) c += 0.011 * (0.75 - b) * (2.8 - d);
+    return c;
 }

@@ -44,9 +44,12 @@ TEST_F(DischargeCoefficient, WorkedValues) {
         {"Stolz corner published", 1, 1, 2, 1, 0.5, 4.0, 1e6, 0.6030, 5e-5},
         // Stolz flange, D = 4 in: 0.60297 + 0.09 x 0.25 x 0.0625/0.9375 - 0.0337 x 0.125 / 4.
         {"Stolz flange 4 in", 1, 1, 1, 1, 0.5, 4.0, 1e6, 0.6034184568195283, 1e-12},
-        // Reader-Harris/Gallagher corner taps: Ci alone, 0.5961 + 0.0291/4 - 0.229/256.
-        {"RHG corner", 1, 1, 2, 2, 0.5, 4.0, 1e6, 0.60248046875, 1e-12},
-        {"RHG corner, other Re", 1, 1, 2, 2, 0.5, 4.0, 3e4, 0.60248046875, 1e-12},
+        // Reader-Harris/Gallagher corner taps, API 2530/AGA 3 (1992) with L1 = L2 = 0:
+        // Ci = 0.5961 + 0.0291/4 - 0.229/256 = 0.60248046875 (no small-pipe term at 4 in.),
+        // no tap terms, plus 0.000511 (1e6 b / Re)^0.7 + (0.021 + 0.0049 A) b^4 (1e6 / Re)^0.35,
+        // A = (19000 b / Re)^0.8: 0.000315 + 0.001320 at Re 1e6, 0.003662 + 0.004895 at 3e4.
+        {"RHG corner", 1, 1, 2, 2, 0.5, 4.0, 1e6, 0.604114909523543, 1e-12},
+        {"RHG corner, other Re", 1, 1, 2, 2, 0.5, 4.0, 3e4, 0.6110371282876039, 1e-12},
         // Radius and pipe taps with the 1992 standard stay on the Stolz forms.
         {"radius, standard 2", 1, 1, 3, 2, 0.5, 4.0, 1e6, 0.6029715818195284 + 0.039 / 15.0 - 0.0158 * 0.125, 1e-12},
         // Buckingham corner taps, b 0.5, Re 1e6: K0 0.622275, Ep 0.0022557, C = sqrt(0.9375) K.

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "record/calc_record.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ bool uses_orifice_form(const CalcRecord& r) {
     return r.meter_type == meter_orifice || (r.meter_type == meter_special && prev_meter_type == meter_orifice);
 }
 
+// Expansibility of orifice plates, ISO 5167-2:2003 (5.3.2.2), from the
+// pressure ratio p2 / p1: eps1 = 1 - (0.351 + 0.256 b^4 + 0.93 b^8) (1 - (p2/p1)^(1/k)).
+// Downstream taps take Y2 = eps1 sqrt(p1 / p2) = eps1 sqrt(1 + x2), like the other forms.
+double iso_expansibility(double b, double k, double ratio, bool upstream) {
+    const double b4 = (b * b) * (b * b);
+    const double p2_over_p1 = upstream ? 1.0 - ratio : 1.0 / (1.0 + ratio);
+    const double eps1 = 1.0 - (0.351 + 0.256 * b4 + 0.93 * (b4 * b4)) * (1.0 - pow(p2_over_p1, 1.0 / k));
+    return upstream ? eps1 : sqrt(1.0 + ratio) * eps1;
+}
+
 // The differential of the expansion factor: the vapour part for wet vapour.
 double expansion_dp(const CalcRecord& r) {
     double dp = r.dp_norm;
@@ -91,6 +102,8 @@ double y_of_record() {
     const bool upstream = r.fluid_tap == 0;
 
     if (uses_orifice_form(r)) {
+        // ISO 5167-2:2003 takes the beta of the passes as it stands.
+        if (iso_5167_2003_plate(r)) return iso_expansibility(r.beta, k, ratio, upstream);
         const OrificeForm* form = orifice_form(r.meter_style, r.tap_style);
         if (form == nullptr) return 0.0;
         const double f = orifice_f(*form, b);

@@ -16,14 +16,6 @@ enum OrificeStyle : int16_t {
     orifice_conic = 7,
 };
 
-// standard of an orifice plate
-enum OrificeStandard : int16_t {
-    standard_stolz = 1,          // ASME MFC-3M (1989) / ISO 5167
-    standard_rhg = 2,            // API 2530/AGA 3 (1992)
-    standard_buckingham = 3,     // API 2530/AGA 3 (1985)
-    standard_ifoa = 4,           // integral orifice assembly
-};
-
 // Runs the selection dialog on the main screen (Meter/pipe -> Meter type).
 // Leaving a list with Esc ends the dialog there and keeps what was chosen.
 void select_meter();

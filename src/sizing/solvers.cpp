@@ -11,6 +11,7 @@
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
+#include "sizing/coefficient_standards.h"
 #include "sizing/correction_factors.h"
 #include "sizing/discharge_coefficients.h"
 #include "sizing/expansion.h"
@@ -95,9 +96,11 @@ void prepare(Solver solver) {
     // converted from another temperature scale is not taken for a different one.
     const double ref = round_to(r.dp_ref_temp, 2);
     if (solver == Solver::bore) r.dp_ref_temp = ref;
-    if (r.standard == 1 && ref != dp_ref_68f) show_warning(16);
-    const bool standard_wants_60f =
-        solver == Solver::bore ? r.standard != 1 && r.standard != 4 : r.standard != 1;
+    // Stolz and ISO 5167-2:2003 take the differential at 68 deg F, the other
+    // codes at 60 deg F, except code 4 of the integral orifice in a bore calculation.
+    const bool wants_68f = expects_68f_reference(r);
+    if (wants_68f && ref != dp_ref_68f) show_warning(16);
+    const bool standard_wants_60f = !wants_68f && (solver != Solver::bore || r.standard != standard_ifoa);
     if (ref != dp_ref_60f && standard_wants_60f) show_warning(15);
     if (r.k_or_fp == 0.0) r.k_or_fp = 1.0;
     if (solver == Solver::bore) {

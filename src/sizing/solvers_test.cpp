@@ -499,10 +499,15 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
         double dp_ref_temp;
         int (*solver)(int);
         bool w15, w16;
+        int16_t meter_style = 1;
     } cases[] = {
         {1, 527.67, size_bore, false, false}, {1, 519.67, size_bore, false, true},
         {2, 519.67, size_bore, false, false}, {2, 527.67, size_bore, true, false},
-        {4, 527.67, size_bore, false, false}, {4, 527.67, size_flow, true, false},
+        // Code 4 of the integral orifice: no warning from the bore solver, 60 deg F for the others.
+        {4, 527.67, size_bore, false, false, 4}, {4, 527.67, size_flow, true, false, 4},
+        // Code 4 of a concentric plate, ISO 5167-2:2003: 68 deg F in all three solvers.
+        {4, 527.67, size_bore, false, false}, {4, 527.67, size_flow, false, false},
+        {4, 519.67, size_bore, false, true},  {4, 519.67, size_dp, false, true},
         {3, 519.67, size_dp, false, false},   {3, 527.67, size_dp, true, false},
         // A reference converted from deg C carries rounding noise; it is the same temperature.
         {1, 527.67 + 1e-9, size_flow, false, false},
@@ -511,6 +516,7 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
         record_new_defaults();
         natural_gas_orifice();
         calc_record.standard = c.standard;
+        calc_record.meter_style = c.meter_style;
         calc_record.dp_ref_temp = c.dp_ref_temp;
         calc_record.calc_type = c.solver == size_bore ? calc_bore : c.solver == size_flow ? calc_flow : calc_dp;
         calc_record.bore = 2.0;
