@@ -319,6 +319,24 @@ TEST_F(IndependentCheck, GasBoreSizingByThreeStandards) {
     }
 }
 
+// A calculation file of each earlier standard (1 to 3) holds its code as it
+// was and, read back into a new record, sizes the same bore; standard 2 the
+// bore of the published 1992 tap terms.
+TEST_F(IndependentCheck, FilesOfTheEarlierStandardsReadBackAndCalculateAsBefore) {
+    for (const GasBoreCase& c : kGasBore) {
+        natural_gas_at_100f(c.standard);
+        const auto a = encode_block_a(calc_record);
+        const auto b = encode_block_b(calc_record);
+        record_new_defaults();
+        decode_block_a(calc_record, a.data());
+        decode_block_b(calc_record, b.data());
+        EXPECT_EQ(calc_record.standard, c.standard);
+        ASSERT_EQ(size_bore(0), 1) << "standard " << c.standard;
+        expect_rel(calc_record.bore, c.bore, 1e-12, "bore");
+        expect_rel(calc_record.disch_coef, c.disch_coef, 1e-12, "C");
+    }
+}
+
 // Water, LIQUID-VOLUME-SG-FLOWING: Gf 0.998, Fp 1.0, 114.7 psia, 100 deg F,
 // 0.68 cP, a 3.000 in. bore in a 6.065 in. line, 100 / 64 in. wc.
 struct LiquidFlowCase {

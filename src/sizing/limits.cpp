@@ -53,9 +53,13 @@ constexpr std::array<MeterLimits, 18> kMeterLimits = {{
 // ISO 5167-2:2003 (5.3.1), concentric plates with flange, corner or D and
 // D/2 taps: d >= 12.5 mm, 50 mm <= D <= 1000 mm, 0.1 <= beta <= 0.75 and
 // ReD >= 5000 (more by the taps, see ReLimit::iso_5167); no upper ReD.
-constexpr double mm = 1.0 / 25.4;  // inches
+constexpr double mm_per_inch = 25.4;
+constexpr double inches(double mm) { return mm / mm_per_inch; }
 constexpr MeterLimits kIso5167Limits = {
-    1, 1, 1, 3, lo, hi, 50.0 * mm, 1000.0 * mm, 0.10, 0.75, R::iso_5167, 5000, R::none, 0, "pipe", "pipe", 12.5 * mm};
+    .meter_type = 1, .meter_style = 1, .tap_first = 1, .tap_last = 3, .select_from = lo, .select_below = hi,
+    .pipe_min = inches(50.0), .pipe_max = inches(1000.0), .beta_low = 0.10, .beta_high = 0.75,
+    .re_min_rule = R::iso_5167, .re_min = 5000, .re_max_rule = R::none, .re_max = no_limit,
+    .min_kind = "pipe", .max_kind = "pipe", .bore_min = inches(12.5)};
 
 // Critical-drop meters; types 10 to 12 have no row.
 constexpr std::array<CriticalLimits, 3> kCriticalLimits = {{
@@ -86,7 +90,7 @@ double reynolds_limit(ReLimit rule, double value) {
         case R::quadrant_max: return polynomial(kQuadrantMax, r.beta);
         case R::iso_5167: {
             const double b2 = r.beta * r.beta;
-            if (r.tap_style == 1) return std::fmax(value, 170.0 * b2 * (r.pipe_id / mm));
+            if (r.tap_style == 1) return std::fmax(value, 170.0 * b2 * (r.pipe_id * mm_per_inch));
             return r.beta > 0.56 ? 16000.0 * b2 : value;
         }
     }
