@@ -96,6 +96,12 @@ TEST_F(DischargeCoefficient, WorkedValues) {
     EXPECT_TRUE(message_log().empty());
 }
 
+// A hand value of C at a tap style, pipe I.D. (in.), beta and Reynolds number.
+struct TapPoint {
+    int tap;
+    double pipe_id, beta, re, c;
+};
+
 // Reader-Harris/Gallagher equation as API 2530/AGA 3 (1992) Part 1 publishes it,
 // evaluated by hand (a separate script, not this code) with D in inches, N4 = 1 in.:
 //   C = Ci(CT) + TU + TD + 0.000511 (1e6 b / Re)^0.7 + (0.0210 + 0.0049 A) b^4 (1e6 / Re)^0.35
@@ -111,10 +117,7 @@ TEST_F(DischargeCoefficient, WorkedValues) {
 // Ci alone) gave 0.608891, 0.604005, 0.614546, 0.606593, 0.621362, 0.608678 and
 // 0.600606 twice: it is right only near a 1.7 in. (upstream) or 2 in. (downstream) pipe.
 TEST_F(DischargeCoefficient, ReaderHarrisGallagherAsAga3_1992Publishes) {
-    const struct {
-        int tap;
-        double pipe_id, beta, re, c;
-    } cases[] = {
+    const TapPoint cases[] = {
         {1, 2.067, 0.5, 5e4, 0.6088162088363647},  {1, 2.067, 0.5, 1e6, 0.6039248014613008},
         {1, 4.026, 0.6, 5e4, 0.6140773115808624},  {1, 4.026, 0.6, 1e6, 0.6060499019493355},
         {1, 12.0, 0.7, 5e4, 0.6162058168165752},   {1, 12.0, 0.7, 1e6, 0.6029869555134764},
@@ -132,10 +135,7 @@ TEST_F(DischargeCoefficient, ReaderHarrisGallagherAsAga3_1992Publishes) {
 // (2.8 - D / 25.4)).  They also agree with the published SI form
 // (testing/iso_5167_forms.h).
 TEST_F(DischargeCoefficient, Iso5167_2003AtTheSamePoints) {
-    const struct {
-        int tap;
-        double pipe_id, beta, re, c;
-    } cases[] = {
+    const TapPoint cases[] = {
         {2, 2.067, 0.5, 5e4, 0.6108523633813874},  {2, 2.067, 0.5, 1e6, 0.6057928390602402},
         {1, 2.067, 0.5, 5e4, 0.6098647359899814},  {1, 2.067, 0.5, 1e6, 0.6048748998363294},
         {3, 2.067, 0.5, 5e4, 0.6101285448955099},  {3, 2.067, 0.5, 1e6, 0.6051447431971182},
