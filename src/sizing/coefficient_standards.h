@@ -10,18 +10,8 @@
 
 #include "record/calc_record.h"
 
-// standard of an orifice plate
-enum OrificeStandard : int16_t {
-    standard_stolz = 1,          // ASME MFC-3M (1989) / ISO 5167
-    standard_rhg = 2,            // API 2530/AGA 3 (1992)
-    standard_buckingham = 3,     // API 2530/AGA 3 (1985)
-    standard_iso_5167_2003 = 4,  // ISO 5167-2:2003
-};
-
-// The integral orifice assembly (meter_style 4) stores code 4 too, for its
-// makers' correlation; files written before ISO 5167-2:2003 was offered hold
-// it only there.
-inline constexpr int16_t standard_ifoa = 4;
+// The codes (OrificeStandard) are the record's; code 4 belongs to the
+// integral orifice with its style and to ISO 5167-2:2003 with any other.
 
 struct StandardNames {
     int16_t code;

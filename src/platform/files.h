@@ -1,0 +1,53 @@
+// Whole-file reading and writing for the program's own files (configuration,
+// calculation, mixture, print and project files), and path helpers.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// An open file descriptor, closed on every way out.
+struct FileDescriptor {
+    int fd = -1;
+    explicit FileDescriptor(int f) : fd(f) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+    int release() {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+// Joins a directory and a file name with "/" (none added when the directory
+// is empty, meaning the current directory, or already ends in one).  Names
+// are never upper- or lower-cased: the file system is case-sensitive.
+std::string join_path(std::string_view dir, std::string_view name);
+
+// The directory part of a path: "." for a bare name, "/" for a file in the root.
+std::string directory_of(const std::string& path);
+
+// True when path names an existing directory (a trailing "/" is allowed).
+bool dir_exists(std::string_view path);
+
+// Opens a file for reading and gives its size; -1 with errno set when it
+// cannot be opened.
+int open_for_reading(const std::string& path, off_t& size);
+
+// Reads exactly n bytes; 0 on success, else the errno (EIO for a short file).
+int read_exact(int fd, uint8_t* buf, std::size_t n);
+
+// Writes all n bytes, retrying after interrupts; 0 or the errno.
+int write_all(int fd, const uint8_t* buf, std::size_t n);
+
+// Replaces the file at `path` with `bytes`: they are written to a temporary
+// file in the same directory (".NAME.XXXXXX"), synced, and renamed into
+// place, so a crash or a full disk leaves the old file whole.  An existing
+// file keeps its mode, and one the user may not write is refused as an
+// in-place write would be.  Returns 0, or the errno of the failure.
+int replace_file(const std::string& path, std::span<const uint8_t> bytes);
