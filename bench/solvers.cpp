@@ -58,10 +58,10 @@ void run(benchmark::State& state, const CalcRecord& inputs, int (*solver)(int)) 
 
 void BM_GasOrificeBore(benchmark::State& s) { run(s, gas_orifice(calc_bore), size_bore); }
 void BM_GasOrificeFlow(benchmark::State& s) { run(s, gas_orifice(calc_flow), size_flow); }
-// The same plate under ISO 5167-2:2003 (standard 4).
+// The same plate under ISO 5167-2:2003 (standard 6).
 void BM_GasOrificeBoreIso5167(benchmark::State& s) {
     CalcRecord r = gas_orifice(calc_bore);
-    r.standard = 4;
+    r.standard = standard_iso_5167_2003;
     run(s, r, size_bore);
 }
 void BM_GasOrificeDp(benchmark::State& s) { run(s, gas_orifice(calc_dp), size_dp); }

@@ -65,10 +65,10 @@ const Choice choices[] = {
     {"pipe taps, Stolz at 60 F", 0, 0, 519.67, {'O', 'C', 'P', key_enter, pause}, 1, 1, 4, 1, {16}},
     // ISO 5167-2:2003, the fourth item for flange and corner taps and the third for
     // D and D/2 taps, takes the differential at 68 deg F like Stolz.
-    {"flange taps, ISO 5167-2:2003 at 60 F", 0, 0, 519.67, {'O', 'C', 'F', 'I', pause}, 1, 1, 1, 4, {16}},
-    {"corner taps, ISO 5167-2:2003 at 68 F", 0, 0, 527.67, {'O', 'C', 'C', 'O'}, 1, 1, 2, 4, {}},
+    {"flange taps, ISO 5167-2:2003 at 60 F", 0, 0, 519.67, {'O', 'C', 'F', 'I', pause}, 1, 1, 1, 6, {16}},
+    {"corner taps, ISO 5167-2:2003 at 68 F", 0, 0, 527.67, {'O', 'C', 'C', 'O'}, 1, 1, 2, 6, {}},
     {"radius taps, ISO 5167-2:2003 third item", 0, 0, 527.67, {'O', 'C', 'R', key_down, key_down, key_enter},
-     1, 1, 3, 4, {}},
+     1, 1, 3, 6, {}},
     {"concentric, taps list left", 0, 0, 519.67, {'O', 'C', esc}, 1, 1, 1, 1, {}},
     {"concentric, standard list left", 0, 0, 519.67, {'O', 'C', 'C', esc}, 1, 1, 2, 1, {}},
     {"eccentric, side vena contracta taps", 0, 0, 519.67, {'O', 'E', 'E'}, 1, 3, 4, 1, {}},

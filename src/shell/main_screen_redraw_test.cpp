@@ -398,8 +398,10 @@ TEST_F(RedrawTest, MeterCodesGiveTheirTexts) {
         {1, 1, 3, 3, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "RADIUS TAPS", "CONCENTRIC",
          "API/AGA (85-91)"},
         {1, 1, 1, 2, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "FLANGE TAPS", "CONCENTRIC", "API/AGA (92)"},
-        // Code 4 on any orifice style but the integral orifice is ISO 5167-2:2003.
+        // Code 4 is the integral orifice's whatever the style; code 6 ISO 5167-2:2003.
         {1, 1, 2, 4, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "CORNER TAPS", "CONCENTRIC",
+         "FOXBORO IFOA"},
+        {1, 1, 2, 6, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "CORNER TAPS", "CONCENTRIC",
          "ISO 5167-2:2003"},
         // Codes outside the tables: the taps keep their text, the window
         // fields are blank.
@@ -492,7 +494,7 @@ TEST_F(RedrawTest, ResultRowsByCalculationAndMeter) {
 TEST_F(RedrawTest, Iso5167PlateShowsItsUncertainties) {
     CalcRecord& r = calc_record;
     r.calc_type = calc_bore;
-    r.standard = 4;
+    r.standard = standard_iso_5167_2003;
     r.beta = 0.5;
     r.pipe_id = 4.026;
     r.reynolds = 1e5;

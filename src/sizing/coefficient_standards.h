@@ -10,8 +10,8 @@
 
 #include "record/calc_record.h"
 
-// The codes (OrificeStandard) are the record's; code 4 belongs to the
-// integral orifice with its style and to ISO 5167-2:2003 with any other.
+// The codes (OrificeStandard) are the record's: 1 to 3 and 6 are offered by
+// the lists; 4 belongs to the integral orifice (ifoa_standard_text).
 
 struct StandardNames {
     int16_t code;
@@ -20,7 +20,7 @@ struct StandardNames {
     std::string_view sheet_text;   // calculation sheet, after "C-std:", at most 23 characters
 };
 
-// By code 1 to 4.  The Buckingham item carries three trailing blanks, so a
+// The offered standards.  The Buckingham item carries three trailing blanks, so a
 // list without the Reader-Harris/Gallagher item is as wide as one with it.
 inline constexpr std::array<StandardNames, 4> standard_names_table = {{
     {standard_stolz, "Stolz-asme mfc-3m (1989)", "ASME/ISO", "ASME MFC-3M/ISO 5167"},
@@ -32,15 +32,15 @@ inline constexpr std::array<StandardNames, 4> standard_names_table = {{
 // The standard text of an integral orifice assembly, on the screen and the sheet.
 inline constexpr std::string_view ifoa_standard_text = "FOXBORO IFOA";
 
-// Names of standard code 1 to 4; nullptr for any other code.
+// Names of an offered standard code; nullptr for any other code.
 constexpr const StandardNames* standard_names(int code) {
-    return code >= 1 && code <= static_cast<int>(standard_names_table.size())
-               ? &standard_names_table[static_cast<std::size_t>(code - 1)]
-               : nullptr;
+    for (const StandardNames& n : standard_names_table)
+        if (n.code == code) return &n;
+    return nullptr;
 }
 
 // ISO 5167-2:2003 governs a concentric plate (meter_style 1) with flange,
-// corner or D and D/2 taps under code 4; pipe taps have no ISO equation and
+// corner or D and D/2 taps under its code; pipe taps have no ISO equation and
 // keep the Stolz pipe-tap form.  The caller checks that the meter is an
 // orifice plate (meter_type 1, or 6 measured on one).
 inline bool iso_5167_2003_plate(const CalcRecord& r) {

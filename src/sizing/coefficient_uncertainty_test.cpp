@@ -15,7 +15,7 @@ protected:
         r.meter_type = meter_orifice;
         r.meter_style = 1;
         r.tap_style = 1;
-        r.standard = 4;
+        r.standard = standard_iso_5167_2003;
         r.beta = beta;
         r.pipe_id = pipe_id;
         r.reynolds = re;
@@ -79,13 +79,13 @@ TEST_F(CoefficientUncertaintyTest, ExpansibilityOfGasesOnly) {
 }
 
 TEST_F(CoefficientUncertaintyTest, NothingForOtherMetersAndStandards) {
-    for (int standard : {1, 2, 3}) {
+    for (int standard : {1, 2, 3, 4, 5}) {
         iso_plate(0.5, 6.065, 1e5);
         calc_record.standard = static_cast<int16_t>(standard);
         const CoefficientUncertainty u = iso_5167_uncertainty(calc_record);
         EXPECT_FALSE(u.c_known || u.y_known) << standard;
     }
-    // The integral orifice's own code 4, pipe taps, a nozzle left with code 4.
+    // The ISO code on another style, with pipe taps, on a nozzle.
     iso_plate(0.5, 6.065, 1e5);
     calc_record.meter_style = 4;
     EXPECT_FALSE(iso_5167_uncertainty(calc_record).c_known);

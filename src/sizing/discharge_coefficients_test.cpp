@@ -150,13 +150,13 @@ TEST_F(DischargeCoefficient, Iso5167_2003AtTheSamePoints) {
         {3, 6.065, 0.4, 5e4, 0.603066087231963},   {3, 6.065, 0.4, 1e6, 0.599889848426969},
     };
     for (const auto& c : cases) {
-        meter(1, 1, c.tap, 4, c.beta, c.pipe_id, c.re);
+        meter(1, 1, c.tap, standard_iso_5167_2003, c.beta, c.pipe_id, c.re);
         const double engine = discharge_coefficient(1);
         EXPECT_NEAR(engine, c.c, 1e-13) << c.tap << " " << c.pipe_id << " " << c.re;
         EXPECT_NEAR(engine, iso_5167_2_coefficient(c.beta, 25.4 * c.pipe_id, c.re, c.tap), 1e-9);
     }
     // The flowing pipe diameter counts (fapd), the beta of the passes as it stands (fad does not).
-    meter(1, 1, 1, 4, 0.6, 4.026, 1e6);
+    meter(1, 1, 1, standard_iso_5167_2003, 0.6, 4.026, 1e6);
     calc_record.fad = 1.01;
     calc_record.fapd = 1.002;
     EXPECT_NEAR(discharge_coefficient(1), iso_5167_2_coefficient(0.6, 25.4 * 4.026 * 1.002, 1e6, 1), 1e-12);

@@ -81,7 +81,7 @@ TEST_F(ExpansionFactor, Iso5167_2003Expansibility) {
     };
     for (const auto& c : cases) {
         meter(1, 1, c.tap);
-        calc_record.standard = 4;
+        calc_record.standard = standard_iso_5167_2003;
         calc_record.fluid_tap = static_cast<int16_t>(c.fluid_tap);
         calc_record.beta = c.beta;
         calc_record.k_or_fp = c.k;
@@ -91,7 +91,7 @@ TEST_F(ExpansionFactor, Iso5167_2003Expansibility) {
         EXPECT_NEAR(expansion_factor(), c.y, 1e-14) << c.tap << " " << c.fluid_tap;
     }
     // A calibrated meter measured on such a plate keeps its expansibility;
-    // pipe taps under code 4 keep the pipe-tap form.
+    // pipe taps under the ISO code keep the pipe-tap form.
     meter(6, 1, 1);
     prev_meter_type = 1;
     EXPECT_NEAR(expansion_factor(), 1.023225803817898, 1e-14);

@@ -211,7 +211,7 @@ TEST_F(Limits, Iso5167Plates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         meter(1, 1, c.tap, c.pipe_id, c.beta, c.re);
-        calc_record.standard = 4;
+        calc_record.standard = standard_iso_5167_2003;
         calc_record.bore = c.pipe_id * c.beta;
         const std::vector<Seen> w = warnings();
         ASSERT_EQ(w.size(), c.expected.size());

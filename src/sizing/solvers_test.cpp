@@ -194,13 +194,13 @@ TEST_F(Solvers, GasFlowAndDpCalculationsBalanceAndInvertTheBoreSizing) {
     EXPECT_EQ(errors_raised(), 0);
 }
 
-// ISO 5167-2:2003 (standard 4): the three solvers balance the meter equation
+// ISO 5167-2:2003 (standard 6): the three solvers balance the meter equation
 // with C and the expansibility of the published SI forms, at the flowing beta
 // and the flowing pipe of 25.4 x 4.026 x FaD mm, p2 = p1 - dP / 27.73.
 TEST_F(Solvers, Iso5167_2003BoreFlowAndDpBalance) {
     natural_gas_orifice();
     CalcRecord& r = calc_record;
-    r.standard = 4;
+    r.standard = standard_iso_5167_2003;
     r.dp_ref_temp = 527.67;
     const auto expect_balances = [&](const char* what) {
         SCOPED_TRACE(what);
@@ -542,9 +542,11 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
         {2, 519.67, size_bore, false, false}, {2, 527.67, size_bore, true, false},
         // Code 4 of the integral orifice: no warning from the bore solver, 60 deg F for the others.
         {4, 527.67, size_bore, false, false, 4}, {4, 527.67, size_flow, true, false, 4},
-        // Code 4 of a concentric plate, ISO 5167-2:2003: 68 deg F in all three solvers.
-        {4, 527.67, size_bore, false, false}, {4, 527.67, size_flow, false, false},
-        {4, 519.67, size_bore, false, true},  {4, 519.67, size_dp, false, true},
+        // Code 4 left on a concentric plate: as the integral orifice's code.
+        {4, 527.67, size_bore, false, false}, {4, 527.67, size_flow, true, false},
+        // ISO 5167-2:2003: 68 deg F in all three solvers.
+        {6, 527.67, size_bore, false, false}, {6, 527.67, size_flow, false, false},
+        {6, 519.67, size_bore, false, true},  {6, 519.67, size_dp, false, true},
         {3, 519.67, size_dp, false, false},   {3, 527.67, size_dp, true, false},
         // A reference converted from deg C carries rounding noise; it is the same temperature.
         {1, 527.67 + 1e-9, size_flow, false, false},
