@@ -182,11 +182,11 @@ TEST_F(SteamScreens, SaturatedSteamAtTheCriticalTemperature) {
     }
 }
 
-TEST_F(SteamScreens, EscapeAndTheDatabaseItemsChangeNothing) {
+TEST_F(SteamScreens, EscapeChangesNothing) {
     calc_record.calculated = 1;
     const auto before = encode_block_a(calc_record);
     const std::vector<std::vector<int>> sequences = {
-        {key_esc}, {'G'}, {'L'}, {'S', key_esc}, {'S', 'P', '5', key_esc}, {'U', key_esc}, {'W', key_esc}};
+        {key_esc}, {'G', key_esc}, {'L', key_esc}, {'S', key_esc}, {'S', 'P', '5', key_esc}, {'U', key_esc}, {'W', key_esc}};
     for (const std::vector<int>& k : sequences) {
         for (int code : k) keys.push_key(code);
         run({});

@@ -42,3 +42,11 @@ inline const VideoMemory* frame_showing(const std::vector<VideoMemory>& frames, 
     }
     return nullptr;
 }
+
+// The first presented frame whose row holds the text anywhere, or nullptr.
+inline const VideoMemory* frame_row_showing(const std::vector<VideoMemory>& frames, int row, const std::string& text) {
+    for (const VideoMemory& vm : frames) {
+        if (frame_text(vm, row, 1, 80).find(text) != std::string::npos) return &vm;
+    }
+    return nullptr;
+}
