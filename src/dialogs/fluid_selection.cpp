@@ -9,8 +9,8 @@
 #include "config/units.h"
 #include "dialogs/mixture_table.h"
 #include "dialogs/property_browser.h"
-#include "fluids/flow_equations.h"
-#include "fluids/fluid_fields.h"
+#include "dialogs/flow_equation_choice.h"
+#include "dialogs/fluid_fields.h"
 #include "fluids/property_database.h"
 #include "messages/messages.h"
 #include "record/calc_record.h"
@@ -111,12 +111,6 @@ int choose_code(const ChoiceLists& l, bool base_available) {
     return i == 0 ? -2 : conditions.codes[static_cast<std::size_t>(i - 1)];
 }
 
-// The end of every selection that reaches it.
-void mark_selection_done() {
-    calc_record.calculated = 0;
-    saved_flag = 0;
-}
-
 // One component chosen in the browser and read; false on Esc or when the
 // record cannot be read (`read_failed` then tells the two apart).
 bool choose_single_component(ComponentTable& t, FluidKind kind, int eos_code, bool& read_failed) {
@@ -140,12 +134,12 @@ void single_selection(FluidKind kind) {
     if (kind == FluidKind::gas) {
         eos_code = choose_equation_of_state();
         if (eos_code == 0) return;
-        mark_selection_done();
+        mark_record_changed();
     }
     ComponentTable table;
     bool read_failed = false;
     if (!choose_single_component(table, kind, eos_code, read_failed)) {
-        if (!read_failed) mark_selection_done();
+        if (!read_failed) mark_record_changed();
         return;
     }
     pressure_temperature_form();
@@ -153,7 +147,7 @@ void single_selection(FluidKind kind) {
                                                  : liquid_properties(calc_record, table, true);
     show_fluid_messages(r.messages);
     if (!r.ended) choose_and_store_flow_equation(kind, r);
-    mark_selection_done();
+    mark_record_changed();
 }
 
 void mixture_selection(FluidKind kind) {
@@ -164,7 +158,7 @@ void mixture_selection(FluidKind kind) {
     }
     const MixtureOutcome outcome = mixture_table(kind, eos_code);
     if (outcome.calculated && !outcome.result.ended) choose_and_store_flow_equation(kind, outcome.result);
-    mark_selection_done();
+    mark_record_changed();
 }
 
 }  // namespace

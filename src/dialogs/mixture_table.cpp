@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/file_errors.h"
+#include "messages/file_errors.h"
 #include "config/settings.h"
 #include "dialogs/fluid_selection.h"
 #include "dialogs/property_browser.h"

@@ -393,6 +393,4 @@ void store_fluid_properties(CalcRecord& rec, const FluidResult& r) {
     default:
         break;
     }
-    rec.calculated = 0;
-    saved_flag = 0;
 }

@@ -122,5 +122,5 @@ FluidResult liquid_properties(CalcRecord& rec, ComponentTable& t, bool single);
 void set_selected_flow_equation(CalcRecord& rec, int code);
 
 // Base and flowing properties into base_prop and flow_prop by the record's
-// flow equation (chosen now or kept), then calculated and saved_flag 0.
+// flow equation (chosen now or kept).
 void store_fluid_properties(CalcRecord& rec, const FluidResult& r);

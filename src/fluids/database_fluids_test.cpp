@@ -386,14 +386,10 @@ TEST(DatabaseFluids, StoredPropertiesFollowTheFlowEquation) {
     for (const Case& c : cases) {
         CalcRecord rec;
         rec.flow_equation = static_cast<int16_t>(c.eq);
-        rec.calculated = 1;
-        saved_flag = 1;
         r.base_available = c.base;
         store_fluid_properties(rec, r);
         EXPECT_EQ(rec.base_prop, c.base_prop) << c.eq;
         EXPECT_EQ(rec.flow_prop, c.flow_prop) << c.eq;
-        EXPECT_EQ(rec.calculated, 0);
-        EXPECT_EQ(saved_flag, 0);
     }
 }
 
