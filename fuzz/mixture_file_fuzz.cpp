@@ -4,34 +4,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <unistd.h>
 
 #include "fluids/mixture_file.h"
-
-namespace {
-
-std::string g_dir;
-
-void enter_scratch_dir() {
-    if (!g_dir.empty()) return;
-    char tmpl[] = "/tmp/quorvel-fuzz-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
-    if (chdir(g_dir.c_str()) != 0) std::abort();
-}
-
-}  // namespace
+#include "fuzz_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    enter_scratch_dir();
-    FILE* f = std::fopen("in.mix", "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    enter_fuzz_scratch_dir();
+    if (!write_fuzz_input("in.mix", data, size)) return 0;
 
     const MixtureFileRead r = read_mixture_file("in.mix");
     if (r.error != 0) std::abort();

@@ -12,19 +12,9 @@
 
 #include "fluids/property_database.h"
 #include "fluids/property_record.h"
+#include "fuzz_input_file.h"
 
 namespace {
-
-std::string g_dir;
-
-void enter_scratch_dir() {
-    if (!g_dir.empty()) return;
-    char tmpl[] = "/tmp/quorvel-fuzz-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
-    if (chdir(g_dir.c_str()) != 0) std::abort();
-    property_file_search_local_only(true);
-}
 
 void check_page(const PropertyPage& page, int filled, std::size_t records) {
     if (filled < 0 || filled > page_entries || static_cast<std::size_t>(filled) > records) std::abort();
@@ -39,11 +29,8 @@ void check_page(const PropertyPage& page, int filled, std::size_t records) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    enter_scratch_dir();
-    FILE* f = std::fopen("property.dat", "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (enter_fuzz_scratch_dir()) property_file_search_local_only(true);
+    if (!write_fuzz_input("property.dat", data, size)) return 0;
     const std::size_t records = size / property_record_size;
 
     // Each whole record decodes from a buffer of exactly its size.

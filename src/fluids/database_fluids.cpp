@@ -167,21 +167,34 @@ double table_vapor_pressure(const ComponentTable& t, FluidKind kind, bool base, 
     return mole_average(t.count, x, pv);
 }
 
-FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, bool single) {
-    FluidResult r;
+namespace {
+
+// The first steps of both calculations: a mixture's mole fractions must sum
+// to 1 (else ERROR #26 and false), then the base and flowing vapour
+// pressures: a single component's computed now, a mixture's averaged from
+// the values its components got in the table.
+bool start_calculation(const CalcRecord& rec, ComponentTable& t, FluidKind kind, bool single, FluidResult& r) {
     if (!single && !mole_fractions_complete(t)) {
         r.sum_refused = true;
         raise(r, 26);
-        return r;
+        return false;
     }
     if (single) {
-        component_vapor_pressures(t[0], FluidKind::gas, true, rec.base_temp, rec.flow_temp, r.messages);
+        component_vapor_pressures(t[0], kind, true, rec.base_temp, rec.flow_temp, r.messages);
         r.pv_b = t[0].pv_base;
         r.pv_f = t[0].pv_flow;
     } else {
-        r.pv_b = table_vapor_pressure(t, FluidKind::gas, true, rec.base_temp);
-        r.pv_f = table_vapor_pressure(t, FluidKind::gas, false, rec.flow_temp);
+        r.pv_b = table_vapor_pressure(t, kind, true, rec.base_temp);
+        r.pv_f = table_vapor_pressure(t, kind, false, rec.flow_temp);
     }
+    return true;
+}
+
+}  // namespace
+
+FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, bool single) {
+    FluidResult r;
+    if (!start_calculation(rec, t, FluidKind::gas, single, r)) return r;
     if (single && rec.flow_pressure >= r.pv_f) {
         raise(r, 21, r.pv_f);
         r.ended = true;
@@ -241,19 +254,7 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
 
 FluidResult liquid_properties(CalcRecord& rec, ComponentTable& t, bool single) {
     FluidResult r;
-    if (!single && !mole_fractions_complete(t)) {
-        r.sum_refused = true;
-        raise(r, 26);
-        return r;
-    }
-    if (single) {
-        component_vapor_pressures(t[0], FluidKind::liquid, true, rec.base_temp, rec.flow_temp, r.messages);
-        r.pv_b = t[0].pv_base;
-        r.pv_f = t[0].pv_flow;
-    } else {
-        r.pv_b = table_vapor_pressure(t, FluidKind::liquid, true, rec.base_temp);
-        r.pv_f = table_vapor_pressure(t, FluidKind::liquid, false, rec.flow_temp);
-    }
+    if (!start_calculation(rec, t, FluidKind::liquid, single, r)) return r;
     const double t_f = kelvin_of(rec.flow_temp);
     const ComponentArrays a = arrays_of(t, t_f);
     const double mw = average(a, a.mw);

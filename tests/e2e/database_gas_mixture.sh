@@ -68,14 +68,18 @@ expect 13 "k, Cp/Cv  1.3113"
 
 # A mixture: methane, ethane, nitrogen; F4 to NGAS.mix; Esc leaves without
 # a question (the table was saved).
-open_gas_menu
-send m
-wait_for "EQUATION OF STATE"
-send s
-wait_for "MULTICOMPONENT VAPOR MIXTURE INPUT"
-wait_for "PRESSURE & TEMPERATURE"
-send Enter Enter
-wait_gone "PRESSURE & TEMPERATURE"
+# Multicomponent, SRK, the pressure and temperature kept.
+start_mixture() {
+    open_gas_menu
+    send m
+    wait_for "EQUATION OF STATE"
+    send s
+    wait_for "MULTICOMPONENT VAPOR MIXTURE INPUT"
+    wait_for "PRESSURE & TEMPERATURE"
+    send Enter Enter
+    wait_gone "PRESSURE & TEMPERATURE"
+}
+start_mixture
 add_component() {  # search key, mole percent
     send F2
     wait_for "Properties Database"
@@ -111,13 +115,7 @@ wait_gone "Input fluid properties"
 expect 6 "Fluid METHANE"
 
 # A new mixture selection: F5, the file, F6, volume / PVT / base.
-open_gas_menu
-send m
-wait_for "EQUATION OF STATE"
-send s
-wait_for "PRESSURE & TEMPERATURE"
-send Enter Enter
-wait_gone "PRESSURE & TEMPERATURE"
+start_mixture
 send F5
 wait_for "Path = $E2E_TMP/*.mix"
 wait_for "NGAS.mix     202"
@@ -145,30 +143,9 @@ expect 13 "k, Cp/Cv  1.2981"
 
 # The orifice: concentric, flange taps, Stolz; 6-inch schedule 40;
 # 1,000,000 / 800,000 scfh at 100 in. wc; Calc.
-send m
-wait_for "Nom pipe dia"
-send m
-wait_for "METER TYPE"
-send o
-wait_for "ORIFICE STYLE"
-send c
-wait_for "TAP STYLE"
-send f
-wait_for "DISCHARGE COEFFICIENT STANDARD"
-send s
-wait_gone "DISCHARGE COEFFICIENT STANDARD"
-wait_for "Nom pipe dia"
-send n
-send_text 6
-send Enter
-wait_for "Nom Pipe Dia    6.0 in."
-wait_for "Nom pipe dia"
-send s
-send_text 40
-send Enter
-wait_for "Pipe I.D.     6.065 in."
-send Escape
-wait_gone "Nom pipe dia"
+flange_tap_orifice 6 40
+expect 11 "Nom Pipe Dia    6.0 in."
+expect 13 "Pipe I.D.     6.065 in."
 send s
 wait_for "Input sizing data"
 send i
@@ -178,13 +155,7 @@ wait_for "dPm       100.0000 in. WC"
 wait_for "Bore calc"
 send Escape
 wait_gone "Bore calc"
-send c
-wait_for "│ Calculate │"
-send c
-wait_row_lacks 25 "CALCULATE" 60
-wait_for "│ Calculate │"
-send Escape
-wait_gone "│ Calculate │"
+calculate
 expect 5 "Size Fact, SM  0.26393"
 row 18 | grep -Eq "Bore +[1-5]\.[0-9]{4} in\." || e2e_fail "no bore on row 18"
 assert_running
