@@ -34,6 +34,20 @@ open_gas_menu() {
     send g
     wait_for "GAS/VAPOR MENU"
 }
+# The flow equation: volume flow, PVT, base conditions; back on the main screen.
+volume_pvt_base() {
+    wait_for "GAS/VAPOR FLUID"
+    send v
+    wait_for "GAS VOLUME FLOW"
+    send p
+    wait_for "GAS VOLUME/PVT"
+    send b
+    wait_gone "GAS VOLUME/PVT"
+    wait_for "Input fluid properties"
+    send Escape
+    wait_gone "Input fluid properties"
+}
+
 open_gas_menu
 send s
 wait_for "EQUATION OF STATE"
@@ -46,16 +60,7 @@ expect 4 "26         CH4            METHANE"
 send Enter
 wait_for "PRESSURE & TEMPERATURE"
 type_fields 500 60
-wait_for "GAS/VAPOR FLUID"
-send v
-wait_for "GAS VOLUME FLOW"
-send p
-wait_for "GAS VOLUME/PVT"
-send b
-wait_gone "GAS VOLUME/PVT"
-wait_for "Input fluid properties"
-send Escape
-wait_gone "Input fluid properties"
+volume_pvt_base
 expect 5 "State GAS VOL-PVT-BASE"
 expect 6 "Fluid METHANE"
 expect 7 "Mw       16.0430"
@@ -124,16 +129,7 @@ wait_for "MULTICOMPONENT VAPOR MIXTURE INPUT"
 expect 8 "3. NITROGEN"
 expect 7 "8.0000"
 send F6
-wait_for "GAS/VAPOR FLUID"
-send v
-wait_for "GAS VOLUME FLOW"
-send p
-wait_for "GAS VOLUME/PVT"
-send b
-wait_gone "GAS VOLUME/PVT"
-wait_for "Input fluid properties"
-send Escape
-wait_gone "Input fluid properties"
+volume_pvt_base
 expect 6 "Fluid GAS/VAPOR MIX"
 expect 7 "Mw       17.4046"
 expect 8 "Zb       0.99773"
