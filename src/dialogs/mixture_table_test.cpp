@@ -171,6 +171,27 @@ TEST_F(MixtureTable, MovesAndLeaving) {
     EXPECT_TRUE(message_log().empty());
 }
 
+// Esc in the equation-of-state list ends the selection with no change; on
+// an empty table F3 only sounds the tone and Esc leaves without a question.
+TEST_F(MixtureTable, EmptyTable) {
+    calc_record.calculated = 1;
+    saved_flag = 1;
+    const auto before = encode_block_a(calc_record);
+    keys.push_key(key_esc);
+    run_gas();
+    EXPECT_EQ(encode_block_a(calc_record), before);
+    EXPECT_EQ(saved_flag, 1);
+
+    start_gas();
+    keys.push_keys({key_f3, key_up, key_esc});
+    keys.clear_tones();
+    run_gas();
+    EXPECT_EQ(keys.tones(), (std::vector<std::pair<int, int>>{{10, 250}, {10, 250}}));
+    EXPECT_EQ(calc_record.calculated, 0);
+    EXPECT_EQ(saved_flag, 0);
+    EXPECT_TRUE(message_log().empty());
+}
+
 // F3: 0 deletes nothing; a number removes that component, the later ones
 // move up and the table is rebuilt with the last one selected.
 TEST_F(MixtureTable, DeleteComponents) {
