@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     settings_defaults();
     record_new_defaults();
     if (!write_fuzz_input("quorvel.ini", data, size)) return 0;
-    if (read_configuration() != 1) return 0;
+    if (load_configuration_file().outcome != FileReadResult::read) return 0;
 
     // Every conversion the screens make with the loaded tables.
     for (int q = 0; q < unit_quantities; ++q) {
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // Written back and read again, the image is the same.
     uint8_t first[settings_image_size];
     encode_settings(settings, first);
-    if (write_configuration() != 1) return 0;
-    if (read_configuration() != 1) std::abort();
+    if (save_configuration_file() != 0) return 0;
+    if (load_configuration_file().outcome != FileReadResult::read) std::abort();
     uint8_t second[settings_image_size];
     encode_settings(settings, second);
     if (std::memcmp(first, second, sizeof first) != 0) std::abort();
