@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "fluids/mixture_file.h"
-#include "fuzz_input_file.h"
+#include "fuzz_scratch_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     enter_fuzz_scratch_dir();

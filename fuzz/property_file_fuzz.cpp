@@ -8,11 +8,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
+#include "fuzz_scratch_dir.h"
 #include "fluids/property_database.h"
 #include "fluids/property_record.h"
-#include "fuzz_input_file.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ void check_page(const PropertyPage& page, int filled, std::size_t records) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    if (enter_fuzz_scratch_dir()) property_file_search_local_only(true);
+    enter_fuzz_scratch_dir();
+    property_file_search_local_only(true);
     if (!write_fuzz_input("property.dat", data, size)) return 0;
     const std::size_t records = size / property_record_size;
 

@@ -7,13 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
+#include "fuzz_scratch_dir.h"
 #include "config/config_files.h"
 #include "config/settings.h"
 #include "config/units.h"
 #include "record/calc_record.h"
-#include "fuzz_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     enter_fuzz_scratch_dir();

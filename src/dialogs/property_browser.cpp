@@ -84,8 +84,7 @@ private:
     void move_highlight(int step);
     void page_down();
     void page_up();
-    void edit_name_key(int letter);
-    void edit_number_key(int digit);
+    void edit_key(int search_mode, int typed);
     void after_edit(int ending_key);
 
     PropertyPage page_;
@@ -193,48 +192,36 @@ void Browser::page_up() {
     load();
 }
 
-void Browser::edit_name_key(int letter) {
-    if (mode_ == page_by_number) number_key_[0] = 0;
-    const std::size_t length = std::strlen(name_key_);
-    if (length >= name_key_limit) {
+// A letter (name search) or a digit (number search) starts or extends that
+// search's key, which is then edited in place; the other search's key is
+// cleared.  The list follows the edited key; an empty key lists everything.
+void Browser::edit_key(int search_mode, int typed) {
+    const bool by_name = search_mode == page_by_name;
+    char* text = by_name ? name_key_ : number_key_;
+    const std::size_t limit = by_name ? name_key_limit : number_key_limit;
+    (by_name ? number_key_ : name_key_)[0] = 0;
+    const std::size_t length = std::strlen(text);
+    if (length >= limit) {
         browser_beep();
         return;
     }
-    name_key_[length] = static_cast<char>(letter);
-    name_key_[length + 1] = 0;
+    text[length] = static_cast<char>(typed);
+    text[length + 1] = 0;
     int key = key_end;
-    edit_text(status_row, alpha_key_col, reverse_attr(settings.attr_field), key, name_key_, name_key_limit);
-    if (name_key_[0] == 0) {
+    edit_text(status_row, by_name ? alpha_key_col : record_col, reverse_attr(settings.attr_field), key, text,
+              static_cast<int>(limit));
+    if (!by_name) {
+        // The number is what the leading digits make.
+        std::size_t digits = 0;
+        while (digits < limit && is_digit(text[digits])) ++digits;
+        text[digits] = 0;
+        number_ = std::atoi(text);
+    }
+    if (text[0] == 0) {
         restart_listing();
     } else {
-        mode_ = page_by_name;
+        mode_ = search_mode;
         page_index_ = 0;
-    }
-    load();
-    after_edit(key);
-}
-
-void Browser::edit_number_key(int digit) {
-    if (mode_ == page_by_name) name_key_[0] = 0;
-    const std::size_t length = std::strlen(number_key_);
-    if (length >= number_key_limit) {
-        browser_beep();
-        return;
-    }
-    number_key_[length] = static_cast<char>(digit);
-    number_key_[length + 1] = 0;
-    int key = key_end;
-    edit_text(status_row, record_col, reverse_attr(settings.attr_field), key, number_key_, number_key_limit);
-    // The key is the number its leading digits make.
-    std::size_t digits = 0;
-    while (digits < number_key_limit && is_digit(number_key_[digits])) ++digits;
-    number_key_[digits] = 0;
-    if (digits == 0) {
-        restart_listing();
-    } else {
-        mode_ = page_by_number;
-        page_index_ = 0;
-        number_ = std::atoi(number_key_);
     }
     load();
     after_edit(key);
@@ -274,9 +261,9 @@ bool Browser::handle(int key) {
         break;
     default:
         if (is_letter(key)) {
-            edit_name_key(key);
+            edit_key(page_by_name, key);
         } else if (is_digit(key)) {
-            edit_number_key(key);
+            edit_key(page_by_number, key);
         }
         break;
     }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "testing/property_fixture.h"
+#include "testing/database_components.h"
 
 namespace {
 
@@ -27,26 +27,7 @@ enum : int {
                                          << " (relative) of " << expected;
 }
 
-// A gas of database records with the interaction sets of each code.
-struct Gas {
-    std::vector<double> x, omega, tc, pc;
-    std::vector<KijSet> srk, rk;
-    Gas(std::initializer_list<std::pair<int, double>> components) {
-        for (auto [number, fraction] : components) {
-            const PropertyRecord r = database_record(number);
-            x.push_back(fraction);
-            omega.push_back(r.acentric);
-            tc.push_back(r.crit_temp);
-            pc.push_back(r.crit_press);
-            srk.push_back(*kij_set(r, eos_soave_redlich_kwong));
-            rk.push_back(*kij_set(r, eos_redlich_kwong));
-        }
-    }
-    double z(double T, double P, int code, int n = -1) const {
-        const std::vector<KijSet>& k = code == eos_soave_redlich_kwong ? srk : rk;
-        return compressibility(k, omega, tc, pc, T, P, code, x, n < 0 ? static_cast<int>(x.size()) : n);
-    }
-};
+using Gas = DatabaseComponents;
 
 TEST(InteractionParameter, GroupScan) {
     const KijSet none{};
@@ -134,7 +115,7 @@ TEST(Compressibility, UndeterminedCases) {
         EXPECT_EQ(gas.z(300.0, 20.0, code, 0), -1.0) << code;
         EXPECT_EQ(gas.z(300.0, 20.0, code, 3), -1.0) << code;
         EXPECT_EQ(gas.z(300.0, 20.0, code, 16), -1.0) << code;
-        for (std::vector<double> Gas::*field : {&Gas::x, &Gas::omega, &Gas::tc, &Gas::pc}) {
+        for (auto field : {&Gas::x, &Gas::omega, &Gas::tc, &Gas::pc}) {
             Gas g = gas;
             (g.*field)[1] = 0.0;  // omega 0 refuses Redlich-Kwong and BWR too
             EXPECT_EQ(g.z(300.0, 20.0, code), -1.0) << code;

@@ -9,6 +9,11 @@ using Values = std::array<double, max_components>;
 
 constexpr double bar_per_psi = 0.06894757;
 
+// The widest Frost-Kalkwarf-Thodos bounds tried with a non-positive D: the
+// solve starts between 0.01 and 1 bar and widens tenfold up to this upper
+// bound (six solves), far above any critical pressure.
+constexpr double fkt_widest_upper_bound = 1.0e5;
+
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // Frost-Kalkwarf-Thodos, ln P = A - B/T + C ln T + D P / T^2 (P in bar).

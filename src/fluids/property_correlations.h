@@ -61,11 +61,6 @@ enum VaporPressureMethod : int {
 // the equation has no vapour-pressure root; 0 for an unknown method.
 double vapor_pressure(int method, double T, double Pc, double Tc, double A, double B, double C, double D);
 
-// The widest Frost-Kalkwarf-Thodos bounds tried with a non-positive D: the
-// solve starts between 0.01 and 1 bar and widens tenfold up to this upper
-// bound (six solves), far above any critical pressure.
-inline constexpr double fkt_widest_upper_bound = 1.0e5;
-
 // Ideal-gas heat capacity per unit mass (J/(g K)) from the molar cubic
 // A + B T + C T^2 + D T^3 (J/(mol K)); -1 when Mw, T or A is 0.
 double ideal_gas_cp(double T, double A, double B, double C, double D, double Mw);

@@ -10,7 +10,7 @@
 
 #include "fluids/ifc67.h"
 #include "fluids/steam_context.h"
-#include "testing/property_fixture.h"
+#include "testing/database_components.h"
 
 namespace {
 
@@ -108,17 +108,17 @@ TEST(VaporPressure, EquationsAndUndeterminedCases) {
 // the saturation pressure of ammonia at 400 K is about 102.8 bar (IAPWS-style
 // reference equation of Tillner-Roth et al., 1993).
 TEST(VaporPressure, FrostKalkwarfThodosTakesTheLowerRoot) {
-    const PropertyRecord kr = database_record(rec_krypton);
+    const PropertyRecord kr = build_tree_record(rec_krypton);
     ASSERT_EQ(kr.vp_equation, vp_frost_kalkwarf_thodos);
     EXPECT_TRUE(near_rel(vp_of(kr, 160.9), 10.783943557, 1e-8));
     EXPECT_TRUE(near_rel(vp_of(kr, 160.9), 10.8, 0.01));
-    const PropertyRecord nh3 = database_record(rec_ammonia);
+    const PropertyRecord nh3 = build_tree_record(rec_ammonia);
     EXPECT_TRUE(near_rel(vp_of(nh3, 400.0), 102.056757100, 1e-8));
     EXPECT_TRUE(near_rel(vp_of(nh3, 300.0), 10.653643535, 1e-8));
     // Every Frost-Kalkwarf-Thodos record gives a rising vapour-pressure curve
     // below its critical pressure from its lowest temperature to Tc.
     for (int n = 1; n <= 150; ++n) {
-        const PropertyRecord r = database_record(n);
+        const PropertyRecord r = build_tree_record(n);
         if (r.vp_equation != vp_frost_kalkwarf_thodos) continue;
         double last = 0;
         for (double T = r.vp_tmin; T < r.crit_temp; T += (r.crit_temp - r.vp_tmin) / 40) {
@@ -136,7 +136,7 @@ TEST(VaporPressure, WaterAgreesWithTheSteamTables) {
     SteamContext ctx;
     steam_init(ctx);
     const double ifc67_bar = sat_pressure(ctx, 212.0) / psi_per_bar;
-    const double p = vp_of(database_record(rec_water), 373.15);
+    const double p = vp_of(build_tree_record(rec_water), 373.15);
     EXPECT_TRUE(near_rel(p, 1.0137828225, 1e-9));  // hand calculation of the Wagner form
     EXPECT_TRUE(near_rel(p, ifc67_bar, 0.005));
 }
@@ -149,7 +149,7 @@ TEST(HeatCapacity, IdealGasCpAndRatio) {
     EXPECT_EQ(heat_capacity_ratio(2.2, 0.0), -1.0);
     EXPECT_EQ(heat_capacity_ratio(std::nan(""), 16.043), -1.0);
 
-    const PropertyRecord m = database_record(rec_methane);
+    const PropertyRecord m = build_tree_record(rec_methane);
     const double cp = ideal_gas_cp(300.0, m.cp_a, m.cp_b, m.cp_c, m.cp_d, m.mol_weight);
     EXPECT_TRUE(near_rel(cp, 2.222817428, 1e-9));
     // Methane ideal-gas Cp at 300 K, 35.7 J/(mol K) (JANAF tables), within 1 %.
@@ -160,93 +160,66 @@ TEST(HeatCapacity, IdealGasCpAndRatio) {
     EXPECT_EQ(ideal_gas_cp(300.0, 0.0, m.cp_b, m.cp_c, m.cp_d, m.mol_weight), -1.0);
 }
 
-// Component arrays of database records for the gas viscosity.
-struct GasArrays {
-    std::vector<double> x, mw, tc, vc, omega, dipole;
-    GasArrays(std::initializer_list<std::pair<int, double>> components) {
-        for (auto [number, fraction] : components) {
-            const PropertyRecord r = database_record(number);
-            x.push_back(fraction);
-            mw.push_back(r.mol_weight);
-            tc.push_back(r.crit_temp);
-            vc.push_back(r.crit_vol);
-            omega.push_back(r.acentric);
-            dipole.push_back(r.dipole);
-        }
-    }
-    double viscosity(double T, double rho, int n = -1) const {
-        return gas_viscosity(n < 0 ? static_cast<int>(x.size()) : n, T, rho, x, mw, tc, vc, omega, dipole);
-    }
-};
-
 // Nitrogen at 300 K and 1 bar (ideal-gas density 0.00112306 g/cm3): the
 // method of Chung et al. worked by hand gives 0.0177400 cP; the measured
 // value is 0.01789 cP (Lemmon and Jacobsen, Int. J. Thermophys. 25 (2004)
 // 21), and Chung et al. claim about 1.5 % for non-polar gases.
 TEST(GasViscosity, NitrogenAgainstHandAndMeasuredValues) {
-    const GasArrays n2{{rec_nitrogen, 1.0}};
+    const DatabaseComponents n2{{rec_nitrogen, 1.0}};
     const double rho = 1.0 * n2.mw[0] / (83.14462618 * 300.0);
-    EXPECT_TRUE(near_rel(n2.viscosity(300.0, rho), 0.0177400255945, 1e-9));
-    EXPECT_TRUE(near_rel(n2.viscosity(300.0, rho), 0.01789, 0.02));
+    EXPECT_TRUE(near_rel(n2.gas_viscosity_at(300.0, rho), 0.0177400255945, 1e-9));
+    EXPECT_TRUE(near_rel(n2.gas_viscosity_at(300.0, rho), 0.01789, 0.02));
 }
 
 TEST(GasViscosity, MixingRules) {
     // A component split in two halves is the pure component: the mixing
     // rules reduce to sigma, Tc, M and omega of the component itself.
-    const GasArrays one{{rec_methane, 1.0}};
-    const GasArrays halves{{rec_methane, 0.5}, {rec_methane, 0.5}};
-    EXPECT_TRUE(near_rel(halves.viscosity(350.0, 0.02), one.viscosity(350.0, 0.02), 1e-12));
+    const DatabaseComponents one{{rec_methane, 1.0}};
+    const DatabaseComponents halves{{rec_methane, 0.5}, {rec_methane, 0.5}};
+    EXPECT_TRUE(near_rel(halves.gas_viscosity_at(350.0, 0.02), one.gas_viscosity_at(350.0, 0.02), 1e-12));
     // Methane 0.9 with hydrogen sulfide 0.1 (polar, 0.9 debye) at 300 K and
     // 10 bar, density from its SRK Z 0.980112: hand calculation of the mixing
     // rules and the dense-gas terms (to 1e-8: the pair rule's 1.5858365 is
     // 1.2593^2 rounded).
-    const GasArrays mix{{rec_methane, 0.9}, {rec_h2s, 0.1}};
-    EXPECT_TRUE(near_rel(mix.viscosity(300.0, 0.00729986109946481), 0.0114185688707, 1e-8));
+    const DatabaseComponents mix{{rec_methane, 0.9}, {rec_h2s, 0.1}};
+    EXPECT_TRUE(near_rel(mix.gas_viscosity_at(300.0, 0.00729986109946481), 0.0114185688707, 1e-8));
 }
 
 TEST(GasViscosity, UndeterminedCases) {
-    GasArrays g{{rec_methane, 0.5}, {rec_nitrogen, 0.5}};
-    EXPECT_GT(g.viscosity(300.0, 0.01), 0.0);
-    EXPECT_EQ(g.viscosity(0.0, 0.01), -1.0);
-    EXPECT_EQ(g.viscosity(300.0, 0.0), -1.0);
-    EXPECT_EQ(g.viscosity(300.0, 0.01, 0), -1.0);
-    EXPECT_EQ(g.viscosity(300.0, 0.01, 3), -1.0);  // more components than the arrays hold
-    EXPECT_EQ(g.viscosity(300.0, 0.01, 16), -1.0);
-    for (std::vector<double> GasArrays::*field : {&GasArrays::x, &GasArrays::tc, &GasArrays::vc, &GasArrays::omega}) {
-        GasArrays h = g;
+    const DatabaseComponents g{{rec_methane, 0.5}, {rec_nitrogen, 0.5}};
+    EXPECT_GT(g.gas_viscosity_at(300.0, 0.01), 0.0);
+    EXPECT_EQ(g.gas_viscosity_at(0.0, 0.01), -1.0);
+    EXPECT_EQ(g.gas_viscosity_at(300.0, 0.0), -1.0);
+    EXPECT_EQ(g.gas_viscosity_at(300.0, 0.01, 0), -1.0);
+    EXPECT_EQ(g.gas_viscosity_at(300.0, 0.01, 3), -1.0);  // more components than the arrays hold
+    EXPECT_EQ(g.gas_viscosity_at(300.0, 0.01, 16), -1.0);
+    for (auto field : {&DatabaseComponents::x, &DatabaseComponents::tc, &DatabaseComponents::vc,
+                       &DatabaseComponents::omega}) {
+        DatabaseComponents h = g;
         (h.*field)[1] = 0.0;
-        EXPECT_EQ(h.viscosity(300.0, 0.01), -1.0);
+        EXPECT_EQ(h.gas_viscosity_at(300.0, 0.01), -1.0);
     }
     // A dipole of 0 is a non-polar gas, not missing data.
-    GasArrays h = g;
+    DatabaseComponents h = g;
     h.dipole[1] = 0.0;
-    EXPECT_GT(h.viscosity(300.0, 0.01), 0.0);
+    EXPECT_GT(h.gas_viscosity_at(300.0, 0.01), 0.0);
     // An input that is not a number gives no number.
-    EXPECT_EQ(g.viscosity(std::nan(""), 0.01), -1.0);
+    EXPECT_EQ(g.gas_viscosity_at(std::nan(""), 0.01), -1.0);
 }
 
-// Component arrays for the liquid molar volume.
-struct LiquidArrays {
-    std::vector<double> x, pc, vstar, omega, tc;
-    std::vector<int16_t> cls;
-    void add(double fraction, double p_c, int16_t c, double v, double w, double t_c) {
-        x.push_back(fraction);
-        pc.push_back(p_c);
-        cls.push_back(c);
-        vstar.push_back(v);
-        omega.push_back(w);
-        tc.push_back(t_c);
-    }
-    LiquidArrays(std::initializer_list<std::pair<int, double>> components) {
-        for (auto [number, fraction] : components) {
-            const PropertyRecord r = database_record(number);
-            add(fraction, r.crit_press, r.hbt_class, r.hbt_vstar, r.hbt_omega, r.hbt_crit_temp);
-        }
-    }
-    LiquidVolume volume(double T, double P, int n = -1) const {
-        return liquid_molar_volume(n < 0 ? static_cast<int>(x.size()) : n, T, P, x, pc, cls, vstar, omega, tc);
-    }
-};
+// One component whose mixing rules are exact in binary (V* 64 cm3/mol), so
+// that T_r is exactly T / 400.
+DatabaseComponents exact_liquid() {
+    PropertyRecord r;
+    r.crit_press = 40.0;
+    r.hbt_class = 1;
+    r.hbt_vstar = 0.064;
+    r.hbt_omega = 0.1;
+    r.hbt_crit_temp = 400.0;
+    DatabaseComponents c{};
+    c.add(r, 1.0);
+    return c;
+}
 
 // Propane saturated liquid at 60 deg F: COSTALD worked by hand gives
 // 87.031015 cm3/mol at 7.6 bar (just below the correlation's own saturation
@@ -254,29 +227,26 @@ struct LiquidArrays {
 // density is 0.507 g/cm3 (GPA Standard 2145, relative density 0.5070), and
 // COSTALD claims a few tenths of a per cent for hydrocarbons.
 TEST(LiquidMolarVolume, PropaneAgainstHandAndPublishedValues) {
-    const LiquidArrays propane{{rec_propane, 1.0}};
-    const LiquidVolume v = propane.volume(t60f, 7.6);
+    const DatabaseComponents propane{{rec_propane, 1.0}};
+    const LiquidVolume v = propane.liquid_volume_at(t60f, 7.6);
     EXPECT_FALSE(v.outside_range);
     EXPECT_TRUE(near_rel(v.volume, 87.0310150912, 1e-9));
-    const double mw = database_record(rec_propane).mol_weight;
+    const double mw = build_tree_record(rec_propane).mol_weight;
     EXPECT_TRUE(near_rel(mw / v.volume, 0.507, 0.005));
     // Compressed to 100 bar (Tait correction): 83.506215 cm3/mol by hand.
-    EXPECT_TRUE(near_rel(propane.volume(t60f, 100.0).volume, 83.5062149636, 1e-9));
+    EXPECT_TRUE(near_rel(propane.liquid_volume_at(t60f, 100.0).volume, 83.5062149636, 1e-9));
 }
 
 TEST(LiquidMolarVolume, HankinsonThomsonMixture) {
     // Propane 0.2, n-butane 0.3, n-pentane 0.2, n-hexane 0.2, n-heptane 0.1
     // at 300 K and 20 bar: 111.271143 cm3/mol by hand.
-    const LiquidArrays mix{{rec_propane, 0.2}, {rec_butane, 0.3}, {rec_pentane, 0.2}, {rec_hexane, 0.2},
+    const DatabaseComponents mix{{rec_propane, 0.2}, {rec_butane, 0.3}, {rec_pentane, 0.2}, {rec_hexane, 0.2},
                            {rec_heptane, 0.1}};
-    EXPECT_TRUE(near_rel(mix.volume(300.0, 20.0).volume, 111.271142766, 1e-9));
+    EXPECT_TRUE(near_rel(mix.liquid_volume_at(300.0, 20.0).volume, 111.271142766, 1e-9));
 }
 
-// One component whose mixing rules are exact in binary (V* 64 cm3/mol):
-// T_r is exactly T / 400.
 TEST(LiquidMolarVolume, TemperatureRangeAndWarning) {
-    LiquidArrays c{};
-    c.add(1.0, 40.0, 1, 0.064, 0.1, 400.0);
+    const DatabaseComponents c = exact_liquid();
     struct Case { double tr; bool warning; double volume; };
     constexpr Case cases[] = {
         {0.90, false, 31.4710994824},  // hand calculation
@@ -287,7 +257,7 @@ TEST(LiquidMolarVolume, TemperatureRangeAndWarning) {
         {0.20, true, 0.0},
     };
     for (const Case& k : cases) {
-        const LiquidVolume v = c.volume(k.tr * 400.0, 200.0);
+        const LiquidVolume v = c.liquid_volume_at(k.tr * 400.0, 200.0);
         EXPECT_EQ(v.outside_range, k.warning) << k.tr;
         if (k.volume > 0)
             EXPECT_TRUE(near_rel(v.volume, k.volume, 1e-9)) << k.tr;
@@ -296,12 +266,12 @@ TEST(LiquidMolarVolume, TemperatureRangeAndWarning) {
     }
     // Near the critical point and far below the saturation pressure B + P is
     // negative: the logarithm of the Tait ratio is no number, so no volume.
-    EXPECT_EQ(c.volume(0.96 * 400.0, 50.0).volume, -1.0);
+    EXPECT_EQ(c.liquid_volume_at(0.96 * 400.0, 50.0).volume, -1.0);
     // Water and methanol half and half at 550 deg F lie above the mixture's
     // pseudo-critical temperature: 0 with the warning, not a number from the
     // pressure correction.
-    const LiquidArrays wm{{rec_water, 0.5}, {rec_methanol, 0.5}};
-    const LiquidVolume v = wm.volume((550.0 + 459.67) / 1.8, 100.0);
+    const DatabaseComponents wm{{rec_water, 0.5}, {rec_methanol, 0.5}};
+    const LiquidVolume v = wm.liquid_volume_at((550.0 + 459.67) / 1.8, 100.0);
     EXPECT_TRUE(v.outside_range);
     EXPECT_EQ(v.volume, 0.0);
 }
@@ -309,76 +279,51 @@ TEST(LiquidMolarVolume, TemperatureRangeAndWarning) {
 TEST(LiquidMolarVolume, TaitRatioIsCappedAtFive) {
     // At a million bar the ratio (B + P) / (B + Ps) is far above 5: the
     // volume is Vs (1 - C ln 5), 74.219650 cm3/mol by hand for propane at 60 F.
-    const LiquidArrays propane{{rec_propane, 1.0}};
-    EXPECT_TRUE(near_rel(propane.volume(t60f, 1e6).volume, 74.2196504902, 1e-9));
-    EXPECT_EQ(propane.volume(t60f, 1e6).volume, propane.volume(t60f, 1e9).volume);
+    const DatabaseComponents propane{{rec_propane, 1.0}};
+    EXPECT_TRUE(near_rel(propane.liquid_volume_at(t60f, 1e6).volume, 74.2196504902, 1e-9));
+    EXPECT_EQ(propane.liquid_volume_at(t60f, 1e6).volume, propane.liquid_volume_at(t60f, 1e9).volume);
 }
 
 TEST(LiquidMolarVolume, UndeterminedCases) {
-    const LiquidArrays base{{rec_propane, 0.5}, {rec_butane, 0.5}};
-    EXPECT_GT(base.volume(300.0, 20.0).volume, 0.0);
-    EXPECT_EQ(base.volume(0.0, 20.0).volume, -1.0);
-    EXPECT_EQ(base.volume(300.0, 0.0).volume, -1.0);
-    EXPECT_EQ(base.volume(300.0, 20.0, 0).volume, -1.0);
-    EXPECT_EQ(base.volume(300.0, 20.0, 16).volume, -1.0);
-    for (std::vector<double> LiquidArrays::*field :
-         {&LiquidArrays::x, &LiquidArrays::pc, &LiquidArrays::vstar, &LiquidArrays::omega, &LiquidArrays::tc}) {
-        LiquidArrays c = base;
+    const DatabaseComponents base{{rec_propane, 0.5}, {rec_butane, 0.5}};
+    EXPECT_GT(base.liquid_volume_at(300.0, 20.0).volume, 0.0);
+    EXPECT_EQ(base.liquid_volume_at(0.0, 20.0).volume, -1.0);
+    EXPECT_EQ(base.liquid_volume_at(300.0, 0.0).volume, -1.0);
+    EXPECT_EQ(base.liquid_volume_at(300.0, 20.0, 0).volume, -1.0);
+    EXPECT_EQ(base.liquid_volume_at(300.0, 20.0, 16).volume, -1.0);
+    for (auto field : {&DatabaseComponents::x, &DatabaseComponents::pc, &DatabaseComponents::vstar,
+                       &DatabaseComponents::omega_h, &DatabaseComponents::tc_h}) {
+        DatabaseComponents c = base;
         (c.*field)[1] = 0.0;
-        const LiquidVolume v = c.volume(300.0, 20.0);
+        const LiquidVolume v = c.liquid_volume_at(300.0, 20.0);
         EXPECT_EQ(v.volume, -1.0);
         EXPECT_FALSE(v.outside_range);  // missing data is not a range warning
     }
-    LiquidArrays c = base;
+    DatabaseComponents c = base;
     c.cls[0] = 0;
-    EXPECT_EQ(c.volume(300.0, 20.0).volume, -1.0);
+    EXPECT_EQ(c.liquid_volume_at(300.0, 20.0).volume, -1.0);
 }
-
-// Component arrays for the liquid viscosity, vapour pressures from the
-// database's own equations.
-struct ViscosityArrays {
-    std::vector<double> x, A, B, C, D, pv, pc, tr, omega;
-    std::vector<int16_t> eq;
-    ViscosityArrays(std::initializer_list<std::pair<int, double>> components, double T) {
-        for (auto [number, fraction] : components) {
-            const PropertyRecord r = database_record(number);
-            x.push_back(fraction);
-            eq.push_back(r.visc_equation);
-            A.push_back(r.visc_a);
-            B.push_back(r.visc_b);
-            C.push_back(r.visc_c);
-            D.push_back(r.visc_d);
-            pv.push_back(vp_of(r, T) * psi_per_bar);
-            pc.push_back(r.crit_press);
-            tr.push_back(T / r.crit_temp);
-            omega.push_back(r.acentric);
-        }
-    }
-    double viscosity(double T, double P, int n = -1) const {
-        return liquid_viscosity(n < 0 ? static_cast<int>(x.size()) : n, T, P, x, eq, A, B, C, D, pv, pc, tr, omega);
-    }
-};
 
 TEST(LiquidViscosity, EquationsAndLucasCorrection) {
     // n-Hexane at 300 K: saturated 0.287947 cP from its code-3 equation; at
     // 200 bar with the Lucas correction 0.371062 cP (hand calculation).
-    const ViscosityArrays hexane({{rec_hexane, 1.0}}, 300.0);
-    EXPECT_TRUE(near_rel(hexane.viscosity(300.0, 200.0), 0.37106183987, 1e-9));
+    const DatabaseComponents hexane = DatabaseComponents{{rec_hexane, 1.0}}.at_temperature(300.0);
+    EXPECT_TRUE(near_rel(hexane.liquid_viscosity_at(300.0, 200.0), 0.37106183987, 1e-9));
     // At its own vapour pressure the correction vanishes.
-    EXPECT_TRUE(near_rel(hexane.viscosity(300.0, hexane.pv[0] * 0.06894757), 0.287947231766, 1e-9));
+    EXPECT_TRUE(near_rel(hexane.liquid_viscosity_at(300.0, hexane.pv_psia[0] * 0.06894757), 0.287947231766, 1e-9));
 
     // The other two equations, a pure component each at 300 K and its own
     // vapour pressure: A T^B and exp(A + B/T).
-    ViscosityArrays one({{rec_hexane, 1.0}}, 300.0);
-    const double at_pv = one.pv[0] * 0.06894757;
-    one.eq[0] = 1, one.A[0] = 2.0, one.B[0] = -0.5, one.C[0] = 0, one.D[0] = 0;
-    EXPECT_TRUE(near_rel(one.viscosity(300.0, at_pv), 2.0 / std::sqrt(300.0), 1e-12));
-    one.eq[0] = 2, one.A[0] = -3.0, one.B[0] = 600.0;
-    EXPECT_TRUE(near_rel(one.viscosity(300.0, at_pv), std::exp(-1.0), 1e-12));
+    DatabaseComponents one = DatabaseComponents{{rec_hexane, 1.0}}.at_temperature(300.0);
+    const double at_pv = one.pv_psia[0] * 0.06894757;
+    one.visc_eq[0] = 1, one.visc_a[0] = 2.0, one.visc_b[0] = -0.5, one.visc_c[0] = 0, one.visc_d[0] = 0;
+    EXPECT_TRUE(near_rel(one.liquid_viscosity_at(300.0, at_pv), 2.0 / std::sqrt(300.0), 1e-12));
+    one.visc_eq[0] = 2, one.visc_a[0] = -3.0, one.visc_b[0] = 600.0;
+    EXPECT_TRUE(near_rel(one.liquid_viscosity_at(300.0, at_pv), std::exp(-1.0), 1e-12));
     // Code 4 is no equation: the component adds 0 cP to the average.
-    ViscosityArrays two({{rec_hexane, 0.5}, {rec_hexane, 0.5}}, 300.0);
-    two.eq[1] = 4;
-    EXPECT_TRUE(near_rel(two.viscosity(300.0, 200.0), 0.5 * 0.37106183987, 1e-9));
+    DatabaseComponents two = DatabaseComponents{{rec_hexane, 0.5}, {rec_hexane, 0.5}}.at_temperature(300.0);
+    two.visc_eq[1] = 4;
+    EXPECT_TRUE(near_rel(two.liquid_viscosity_at(300.0, 200.0), 0.5 * 0.37106183987, 1e-9));
 }
 
 // Propane 0.3 with n-decane 0.7 at 300 K and 5 bar: propane's own vapour
@@ -386,35 +331,35 @@ TEST(LiquidViscosity, EquationsAndLucasCorrection) {
 // 0.0943873 cP (the correction would raise a negative number to a real
 // power); n-decane is corrected to 0.835655 cP.  0.613275 cP by hand.
 TEST(LiquidViscosity, NoCorrectionAboveTheComponentsVaporPressure) {
-    const ViscosityArrays mix({{rec_propane, 0.3}, {rec_decane, 0.7}}, 300.0);
-    EXPECT_TRUE(near_rel(mix.viscosity(300.0, 5.0), 0.6132746335931, 1e-9));
+    const DatabaseComponents mix = DatabaseComponents{{rec_propane, 0.3}, {rec_decane, 0.7}}.at_temperature(300.0);
+    EXPECT_TRUE(near_rel(mix.liquid_viscosity_at(300.0, 5.0), 0.6132746335931, 1e-9));
     // Above its critical temperature (T_r 1.01) a component keeps its saturated value too.
-    ViscosityArrays hot({{rec_hexane, 1.0}}, 300.0);
+    DatabaseComponents hot = DatabaseComponents{{rec_hexane, 1.0}}.at_temperature(300.0);
     hot.tr[0] = 1.01;
-    const double mu_s = std::exp(hot.A[0] + hot.B[0] / 300.0 + hot.C[0] * 300.0 + hot.D[0] * 300.0 * 300.0);
-    EXPECT_TRUE(near_rel(hot.viscosity(300.0, 200.0), mu_s, 1e-12));
+    const double mu_s =
+        std::exp(hot.visc_a[0] + hot.visc_b[0] / 300.0 + hot.visc_c[0] * 300.0 + hot.visc_d[0] * 300.0 * 300.0);
+    EXPECT_TRUE(near_rel(hot.liquid_viscosity_at(300.0, 200.0), mu_s, 1e-12));
 }
 
 TEST(LiquidViscosity, UndeterminedCases) {
-    const ViscosityArrays base({{rec_hexane, 0.5}, {rec_heptane, 0.5}}, 300.0);
-    EXPECT_GT(base.viscosity(300.0, 10.0), 0.0);
-    EXPECT_EQ(base.viscosity(0.0, 10.0), -1.0);
-    EXPECT_EQ(base.viscosity(300.0, 0.0), -1.0);
-    EXPECT_EQ(base.viscosity(300.0, 10.0, 0), -1.0);
-    EXPECT_EQ(base.viscosity(300.0, 10.0, 16), -1.0);
-    for (std::vector<double> ViscosityArrays::*field : {&ViscosityArrays::x, &ViscosityArrays::omega,
-                                                        &ViscosityArrays::tr, &ViscosityArrays::pc,
-                                                        &ViscosityArrays::pv}) {
-        ViscosityArrays c = base;
+    const DatabaseComponents base = DatabaseComponents{{rec_hexane, 0.5}, {rec_heptane, 0.5}}.at_temperature(300.0);
+    EXPECT_GT(base.liquid_viscosity_at(300.0, 10.0), 0.0);
+    EXPECT_EQ(base.liquid_viscosity_at(0.0, 10.0), -1.0);
+    EXPECT_EQ(base.liquid_viscosity_at(300.0, 0.0), -1.0);
+    EXPECT_EQ(base.liquid_viscosity_at(300.0, 10.0, 0), -1.0);
+    EXPECT_EQ(base.liquid_viscosity_at(300.0, 10.0, 16), -1.0);
+    for (auto field : {&DatabaseComponents::x, &DatabaseComponents::omega, &DatabaseComponents::tr,
+                       &DatabaseComponents::pc, &DatabaseComponents::pv_psia}) {
+        DatabaseComponents c = base;
         (c.*field)[1] = 0.0;
-        EXPECT_EQ(c.viscosity(300.0, 10.0), -1.0);
+        EXPECT_EQ(c.liquid_viscosity_at(300.0, 10.0), -1.0);
     }
-    ViscosityArrays c = base;
-    c.eq[0] = 0;
-    EXPECT_EQ(c.viscosity(300.0, 10.0), -1.0);
+    DatabaseComponents c = base;
+    c.visc_eq[0] = 0;
+    EXPECT_EQ(c.liquid_viscosity_at(300.0, 10.0), -1.0);
     c = base;
-    c.A[1] = c.B[1] = c.C[1] = c.D[1] = 0.0;
-    EXPECT_EQ(c.viscosity(300.0, 10.0), -1.0);
+    c.visc_a[1] = c.visc_b[1] = c.visc_c[1] = c.visc_d[1] = 0.0;
+    EXPECT_EQ(c.liquid_viscosity_at(300.0, 10.0), -1.0);
 }
 
 TEST(MoleAverage, SumsOverTheComponents) {

@@ -1,14 +1,10 @@
 #include "fluids/property_database.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <utility>
 
+#include "platform/files.h"
 #include "record/fixed_text.h"
 
 namespace {
@@ -17,82 +13,40 @@ constexpr const char* local_name = "property.dat";
 
 bool local_only = false;
 
-// An open file descriptor, closed on every way out.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    Fd& operator=(Fd&& o) noexcept {
-        std::swap(fd_, o.fd_);
-        return *this;
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
-// Opens a path for reading when it is a regular file.
-Fd open_regular(const std::string& path) {
-    int raw;
-    do raw = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    while (raw < 0 && errno == EINTR);
-    Fd fd(raw);
-    struct stat st {};
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Fd();
-    return fd;
-}
-
 // The installed copy: ../share/quorvel/property.dat beside the directory
 // that holds the running program.
 std::string installed_path() {
     char exe[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) return {};
-    std::string dir(exe, static_cast<std::size_t>(n));
-    const auto slash = dir.rfind('/');
-    if (slash == std::string::npos) return {};
-    dir.resize(slash);
-    return dir + "/../share/quorvel/" + local_name;
+    return join_path(directory_of(std::string(exe, static_cast<std::size_t>(n))) + "/../share/quorvel", local_name);
 }
 
-std::string build_tree_path() { return std::string(QUORVEL_BUILD_DATA_DIR) + "/" + local_name; }
+std::string build_tree_path() { return join_path(QUORVEL_BUILD_DATA_DIR, local_name); }
 
-// The first place that holds a readable regular file, and the open file.
-Fd open_database(std::string* path_out = nullptr) {
-    std::string candidates[] = {local_name, installed_path(), build_tree_path()};
+// The first place that holds a readable regular file: its open descriptor,
+// or -1 when there is none.
+int open_database(std::string* path_out = nullptr) {
+    const std::string candidates[] = {local_name, installed_path(), build_tree_path()};
     const std::size_t count = local_only ? 1 : std::size(candidates);
     for (std::size_t i = 0; i < count; ++i) {
         if (candidates[i].empty()) continue;
-        Fd fd = open_regular(candidates[i]);
-        if (fd) {
+        const int fd = open_regular_for_reading(candidates[i]);
+        if (fd >= 0) {
             if (path_out) *path_out = candidates[i];
             return fd;
         }
     }
-    return Fd();
+    return -1;
 }
 
 // Reads record `position` (1-based) of the file; false past the last whole
 // record (a part record at the end of a damaged file counts as no record).
-bool read_record(const Fd& fd, long long position, PropertyRecord& record) {
+bool read_record(const FileDescriptor& file, long long position, PropertyRecord& record) {
     if (position < 1) return false;
-    uint8_t bytes[property_record_size];
     const off_t base = static_cast<off_t>((position - 1) * static_cast<long long>(property_record_size));
-    std::size_t done = 0;
-    while (done < sizeof bytes) {
-        const ssize_t got = ::pread(fd.get(), bytes + done, sizeof bytes - done, base + static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += static_cast<std::size_t>(got);
-    }
+    uint8_t bytes[property_record_size];
+    if (::lseek(file.fd, base, SEEK_SET) != base || read_exact(file.fd, bytes, sizeof bytes) != 0) return false;
     decode_property_record(record, bytes);
     return true;
 }
@@ -137,11 +91,11 @@ int load_page(PropertyPage& page, std::string_view key, int mode, int page_index
         return 0;
     }
     clear_page(page);
-    const Fd fd = open_database();
-    if (!fd) return 0;
+    const FileDescriptor file(open_database());
+    if (file.fd < 0) return 0;
     int filled = 0;
     PropertyRecord r;
-    for (long long pos = start; filled < page_entries && read_record(fd, pos, r); ++pos) {
+    for (long long pos = start; filled < page_entries && read_record(file, pos, r); ++pos) {
         if (mode == page_by_name && text_of(r.name).substr(0, key.size()) != key) continue;
         fill_entry(page.entries[static_cast<std::size_t>(filled++)], r);
     }
@@ -151,16 +105,17 @@ int load_page(PropertyPage& page, std::string_view key, int mode, int page_index
 int find_record(int number, PropertyRecord& record) {
     if (number < 1) return 0;
     if (record.record_number == number) return 1;
-    const Fd fd = open_database();
-    if (!fd) return 0;
-    for (long long pos = 1; read_record(fd, pos, record); ++pos)
+    const FileDescriptor file(open_database());
+    if (file.fd < 0) return 0;
+    for (long long pos = 1; read_record(file, pos, record); ++pos)
         if (record.record_number == number) return 1;
     return 0;
 }
 
 std::string property_file_path() {
     std::string path;
-    return open_database(&path) ? path : std::string();
+    const FileDescriptor file(open_database(&path));
+    return file.fd >= 0 ? path : std::string();
 }
 
 void property_file_search_local_only(bool on) { local_only = on; }

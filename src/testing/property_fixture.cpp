@@ -31,11 +31,3 @@ std::vector<std::string> numbered_names(int count) {
     for (int k = 1; k <= count; ++k) names.push_back("FLUID " + std::to_string(k));
     return names;
 }
-
-PropertyRecord database_record(int number) {
-    const Bytes file = get_file(std::string(QUORVEL_BUILD_DATA_DIR) + "/property.dat");
-    PropertyRecord r;
-    const std::size_t pos = static_cast<std::size_t>(number - 1) * property_record_size;
-    if (number >= 1 && pos + property_record_size <= file.size()) decode_property_record(r, file.data() + pos);
-    return r;
-}

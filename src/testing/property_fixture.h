@@ -14,7 +14,3 @@ void write_property_file(const std::vector<std::string>& names);
 void write_property_file(const std::vector<PropertyRecord>& records);
 // Names "FLUID 1" .. "FLUID <count>".
 std::vector<std::string> numbered_names(int count);
-
-// Record `number` of the database generated in the build tree from
-// data/components.csv (read directly, whatever the current directory holds).
-PropertyRecord database_record(int number);

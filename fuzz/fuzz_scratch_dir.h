@@ -1,5 +1,5 @@
-// Fuzz support: the targets read their input as a file, in a scratch
-// directory of their own made the current directory on the first input.
+// Fuzz target support: the first input moves the process into a fresh
+// temporary directory, where each input is written as the file under test.
 #pragma once
 
 #include <cstddef>
@@ -9,15 +9,13 @@
 #include <string>
 #include <unistd.h>
 
-// True on the first call, which makes the directory and enters it.
-inline bool enter_fuzz_scratch_dir() {
+inline void enter_fuzz_scratch_dir() {
     static std::string dir;
-    if (!dir.empty()) return false;
+    if (!dir.empty()) return;
     char tmpl[] = "/tmp/quorvel-fuzz-XXXXXX";
     if (mkdtemp(tmpl) == nullptr) std::abort();
     dir = tmpl;
     if (chdir(dir.c_str()) != 0) std::abort();
-    return true;
 }
 
 // Writes the input as the named file; false when it cannot be written.
