@@ -94,21 +94,24 @@ constexpr ChoiceLists liquid_lists{
     "LIQUIDS", 29, liquid_volume_list.title, liquid_volume_list.items, 27,
     &liquid_mass_list, 27, {&liquid_volume_sg_list, &liquid_volume_density_list}, 27};
 
-// The code chosen; -1 when the first or second list was left with Esc, -2
-// when the base/flowing list was.
+// What choose_code gives instead of a code when a list is left with Esc.
+constexpr int left_kind_or_form_list = -1;   // nothing changes
+constexpr int left_conditions_list = -2;     // the equation stays, the switches are cleared
+
+// The code chosen, or one of the two Esc results above.
 int choose_code(const ChoiceLists& l, bool base_available) {
     const int kind = pick(l.kind_title, kind_items, choice_top, l.kind_col);
-    if (kind == 0) return -1;
+    if (kind == 0) return left_kind_or_form_list;
     if (kind == 2) {
         const int i = pick(l.mass->title, l.mass->items, choice_top, l.mass_col);
-        return i == 0 ? -1 : l.mass->codes[static_cast<std::size_t>(i - 1)];
+        return i == 0 ? left_kind_or_form_list : l.mass->codes[static_cast<std::size_t>(i - 1)];
     }
     const int form = pick(l.volume_title, l.volume_items, choice_top, l.volume_col);
-    if (form == 0) return -1;
+    if (form == 0) return left_kind_or_form_list;
     const EquationList& conditions = *l.conditions[static_cast<std::size_t>(form - 1)];
     if (!base_available) return conditions.codes[1];  // flowing conditions, without asking
     const int i = pick(conditions.title, conditions.items, choice_top, l.conditions_col);
-    return i == 0 ? -2 : conditions.codes[static_cast<std::size_t>(i - 1)];
+    return i == 0 ? left_conditions_list : conditions.codes[static_cast<std::size_t>(i - 1)];
 }
 
 // One component chosen in the browser and read; false on Esc or when the
@@ -212,7 +215,7 @@ void choose_and_store_flow_equation(FluidKind kind, const FluidResult& result) {
     const int code = choose_code(kind == FluidKind::gas ? gas_lists : liquid_lists, result.base_available);
     if (code >= 0) {
         set_selected_flow_equation(rec, code);
-    } else if (code == -2) {
+    } else if (code == left_conditions_list) {
         rec.use_quality = 0;
         rec.use_water_vapor = 0;
     }
