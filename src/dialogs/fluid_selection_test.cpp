@@ -168,6 +168,7 @@ TEST_F(FluidSelection, EscapeInTheLastListKeepsTheEquation) {
 TEST_F(FluidSelection, LiquidPropane) {
     CalcRecord& r = calc_record;
     r.flow_pressure = 214.696;
+    r.k_or_fp = 1.3;  // k of the gas equation of a new record
     keys.push_keys({'S'});
     push_browse_by_number(keys, 34);
     keys.push_keys({key_enter, key_enter, HeadlessBackend::pause, key_down, key_enter, key_enter});
@@ -178,6 +179,7 @@ TEST_F(FluidSelection, LiquidPropane) {
     EXPECT_EQ(r.base_prop, 0.0);
     EXPECT_NEAR(r.mw_or_vapor, 107.97, 0.05);
     EXPECT_EQ(text_of(r.fluid_name), "PROPANE");
+    EXPECT_EQ(r.k_or_fp, 1.0);  // Fp, not the k of the gas equation before
 }
 
 }  // namespace

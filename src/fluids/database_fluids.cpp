@@ -7,6 +7,7 @@
 #include "fluids/property_correlations.h"
 #include "fluids/equations_of_state.h"
 #include "fluids/flow_converters.h"
+#include "fluids/flow_equations.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 
@@ -358,6 +359,9 @@ void set_selected_flow_equation(CalcRecord& rec, int code) {
         rec.flow_max = 0.0;
         rec.flow_norm = 0.0;
     }
+    // Under a gas equation k_or_fp holds k, which says nothing about the
+    // liquid compressibility factor Fp: it starts at 1.0, as in fluid entry.
+    if (is_liquid_equation(code) && is_gas_equation(rec.flow_equation)) rec.k_or_fp = 1.0;
     rec.flow_equation = static_cast<int16_t>(code);
     rec.use_quality = 0;
     rec.use_water_vapor = 0;

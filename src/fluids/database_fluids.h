@@ -118,7 +118,8 @@ FluidResult liquid_properties(CalcRecord& rec, ComponentTable& t, bool single);
 
 // Stores a completed flow-equation choice: flow_equation, use_quality and
 // use_water_vapor 0.  Flows held under another flow category (scfh, actual
-// ft3/h, lb/h, bbl/d, gpm) say nothing in the new unit and are cleared.
+// ft3/h, lb/h, bbl/d, gpm) say nothing in the new unit and are cleared; a
+// liquid equation after a gas one starts Fp at 1.0 (k_or_fp held k).
 void set_selected_flow_equation(CalcRecord& rec, int code);
 
 // Base and flowing properties into base_prop and flow_prop by the record's

@@ -416,4 +416,24 @@ TEST(DatabaseFluids, ANewFlowCategoryClearsTheFlows) {
     }
 }
 
+// A liquid equation after a gas one: k_or_fp held the gas's k, which is no
+// liquid compressibility factor; Fp starts at 1.0.  Between liquid
+// equations, and for a gas equation, the value stays.
+TEST(DatabaseFluids, FpStartsAtOneAfterAGasEquation) {
+    struct Case {
+        int from, to;
+        double k_or_fp;
+    };
+    for (const Case& c : {Case{eq_gas_vol_pvt_base, eq_liq_vol_sg_base, 1.0},
+                          Case{eq_vapor_mass_density, eq_liq_mass_density, 1.0},
+                          Case{eq_liq_vol_sg_base, eq_liquid_mass_sg, 1.31},
+                          Case{eq_gas_vol_pvt_base, eq_vapor_mass_pvt, 1.31}}) {
+        CalcRecord rec;
+        rec.flow_equation = static_cast<int16_t>(c.from);
+        rec.k_or_fp = 1.31;
+        set_selected_flow_equation(rec, c.to);
+        EXPECT_EQ(rec.k_or_fp, c.k_or_fp) << c.from << " -> " << c.to;
+    }
+}
+
 }  // namespace
