@@ -30,10 +30,7 @@ void check_page(const PropertyPage& page, int filled, std::size_t records) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     enter_fuzz_scratch_dir();
     property_file_search_local_only(true);
-    FILE* f = std::fopen("property.dat", "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (!write_fuzz_input("property.dat", data, size)) return 0;
     const std::size_t records = size / property_record_size;
 
     // Each whole record decodes from a buffer of exactly its size.

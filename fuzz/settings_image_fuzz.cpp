@@ -18,10 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     enter_fuzz_scratch_dir();
     settings_defaults();
     record_new_defaults();
-    FILE* f = std::fopen("quorvel.ini", "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (!write_fuzz_input("quorvel.ini", data, size)) return 0;
     if (load_configuration_file().outcome != FileReadResult::read) return 0;
 
     // Every conversion the screens make with the loaded tables.
