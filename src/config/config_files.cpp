@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "config/file_errors.h"
 #include "config/settings.h"
+#include "messages/file_errors.h"
 #include "messages/messages.h"
 #include "platform/files.h"
 #include "record/calc_record.h"

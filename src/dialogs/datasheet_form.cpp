@@ -8,7 +8,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "fluids/fluid_fields.h"
+#include "dialogs/fluid_fields.h"
 #include "messages/help_screens.h"
 #include "platform/keys.h"
 #include "record/calc_record.h"

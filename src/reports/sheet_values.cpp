@@ -1,12 +1,11 @@
 #include "reports/sheet_values.h"
 
-#include <cmath>
-
 #include "config/settings.h"
 #include "config/units.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
-#include "sizing/materials.h"
+#include "record/materials.h"
+#include "sizing/expansion_factors.h"
 
 int sheet_flow_quantity() { return flow_category(calc_record.flow_equation); }
 
@@ -40,17 +39,9 @@ std::string dp_label() { return unit_label(q_dp); }
 char tap_digit() { return calc_record.fluid_tap == 0 ? '1' : '2'; }
 const char* tap_location_text() { return calc_record.fluid_tap == 0 ? "UPSTREAM" : "DOWNSTREAM"; }
 
-double sheet_critical_ratio() {
-    // Ideal-gas critical pressure ratio of an isentropic nozzle flow.
-    const double k = calc_record.k_or_fp;
-    if (!(k > 1.0)) return 0.0;
-    const double r = std::pow(2.0 / (k + 1.0), k / (k - 1.0));
-    return std::isfinite(r) ? r : 0.0;
-}
-
 double shown_max_downstream_pressure() {
     const CalcRecord& r = calc_record;
-    return shown_pressure(r.flow_pressure * r.ep_or_ftp * sheet_critical_ratio());
+    return shown_pressure(r.flow_pressure * r.ep_or_ftp * critical_pressure_ratio(r.k_or_fp));
 }
 
 const char* flow_equation_text() {

@@ -40,9 +40,6 @@ std::string dp_label();
 char tap_digit();
 // "UPSTREAM" or "DOWNSTREAM".
 const char* tap_location_text();
-// The critical pressure ratio of the record's k: (2 / (k + 1))^(k / (k - 1))
-// for k above 1, else 0.
-double sheet_critical_ratio();
 // The largest downstream pressure of a critical drop, Pf x Ftp x r, shown
 // on the current pressure basis.
 double shown_max_downstream_pressure();

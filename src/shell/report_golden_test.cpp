@@ -21,7 +21,7 @@
 #include "reports/print_destination.h"
 #include "reports/print_primitives.h"
 #include "shell/main_screen_redraw.h"
-#include "sizing/sizing_driver.h"
+#include "shell/sizing_driver.h"
 #include "testing/headless_fixture.h"
 #include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
