@@ -8,6 +8,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
+#include "platform/program_title.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
@@ -15,7 +16,6 @@
 #include "sizing/expansion_factors.h"
 #include "sizing/limits.h"
 #include "sizing/solvers.h"
-#include "shell/program_title.h"
 
 namespace {
 
