@@ -239,6 +239,7 @@ TEST_F(Sheets, DataSheetElementLinesByMeterType) {
     EXPECT_TRUE(has_line_containing(lines, "BETA, d/D \xB3 BORE"));
     EXPECT_NE(line_with(lines, "MANUFACTURER").find("ACME"), std::string::npos);
     EXPECT_TRUE(has_line_containing(lines, "MODEL NUMBER"));
+    EXPECT_FALSE(has_line_containing(lines, "SPEC/REQ#")) << "no banner line for an unknown meter";
 
     // An eccentric plate has no drain/vent line: one line fewer than concentric.
     r.meter_type = meter_orifice;
