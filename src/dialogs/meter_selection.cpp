@@ -205,29 +205,3 @@ void select_meter(Redraw redraw) {
     default: enter_coefficient(); break;
     }
 }
-
-int check_meter_for_method(Redraw redraw) {
-    CalcRecord& r = calc_record;
-    const bool critical = is_critical_calc(r.calc_type);
-    const bool ordinary = r.calc_type >= calc_bore && r.calc_type <= calc_dp;
-    // A standard code that no list offers falls back to Stolz.
-    if (ordinary && r.standard == 5) {
-        r.standard = standard_stolz;
-        redraw();
-    }
-    if (critical && is_gas_equation(r.flow_equation) && r.meter_type >= meter_orifice &&
-        r.meter_type <= meter_special) {
-        show_warning(9);
-        return 1;
-    }
-    if (critical && r.flow_equation >= eq_liq_vol_sg_base && r.flow_equation <= eq_liq_mass_density &&
-        (r.meter_type == meter_orifice || (r.meter_type >= meter_crit_nozzle_7 && r.meter_type <= meter_crit_10))) {
-        show_warning(9);
-        return 1;
-    }
-    if (ordinary && r.meter_type >= meter_crit_nozzle_7) {
-        show_warning(10);
-        return 1;
-    }
-    return 0;
-}

@@ -143,6 +143,13 @@ TEST_F(PrintDestinationTest, ThePrinterGetsTheExactBytesAndTheDefaultCommand) {
 }
 
 TEST_F(PrintDestinationTest, PickListFilePromptAndOverwriteQuestion) {
+    EXPECT_THROW(open_print_destination(PrintDestination::ask), HeadlessKeysExhausted);
+    EXPECT_EQ(row_text(13, 34, 44), "\xDA\xC4 PRINT \xC4\xBF");
+    EXPECT_EQ(row_text(14, 36, 42), "Printer");
+    EXPECT_EQ(row_text(15, 36, 39), "File");
+    EXPECT_EQ(cell_attr(15, 36), settings.attr_menu_hot);
+    video = VideoMemory{};
+
     const fs::path file = data() / "report.ptr";
     struct Case {
         const char* name;

@@ -4,13 +4,13 @@
 // nothing yet.
 #include <array>
 
-#include "dialogs/meter_selection.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_loop.h"
 #include "shell/menu_dispatch.h"
 #include "shell/report_commands.h"
+#include "sizing/meter_check.h"
 
 namespace {
 
@@ -153,10 +153,14 @@ constexpr auto help_items = std::to_array<MenuItem>({
 
 void menu_file(MenuBar& bar) { run_pulldown(bar, file_items); }
 void menu_tag(MenuBar& bar) { run_pulldown(bar, tag_items); }
-// A new equation or new fluid data may rule out the chosen meter.
+// A new equation or new fluid data may rule out the chosen meter; a settled
+// standard shows before the check's warning.
 void menu_fluid(MenuBar& bar) {
     const int item = run_pulldown(bar, fluid_items);
-    if (item >= 1 && item <= static_cast<int>(fluid_items.size())) check_meter_for_method(redraw);
+    if (item >= 1 && item <= static_cast<int>(fluid_items.size())) {
+        if (settle_orifice_standard()) redraw();
+        check_meter_for_method();
+    }
     redraw();
 }
 void menu_sizing(MenuBar& bar) { run_pulldown(bar, sizing_items); }
