@@ -130,6 +130,8 @@ static_assert(fields_fit());
 // pressure and temperature of the fluid data: the same scales and limits.
 constexpr const char* pressure_format = "%9.3f";
 constexpr const char* temperature_format = "%6.1f";
+constexpr int pressure_width = 9;
+constexpr int temperature_width = 6;
 
 char* slot_of(const DatasheetField& f) { return reinterpret_cast<char*>(&calc_record) + f.offset; }
 
@@ -168,7 +170,8 @@ void draw_value(int index) {
     }
     print_at(row, col, settings.attr_field, format_of(f), fluid_field_shown(field_kind(f), number_of(f)));
     const std::string unit = f.kind == V::max_pressure ? unit_label(q_pressure) : std::string(temp_label());
-    print_at(row, col + 11, settings.attr_screen, "%-8s", unit.c_str());
+    const int width = f.kind == V::max_pressure ? pressure_width : temperature_width;
+    print_at(row, col + width + 1, settings.attr_screen, "%-8s", unit.c_str());
 }
 
 void draw_page(int page) {
