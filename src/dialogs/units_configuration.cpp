@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "config/config_files.h"
 #include "config/settings.h"
 #include "config/unit_choices.h"
 #include "config/units.h"
+#include "dialogs/configuration_files.h"
 #include "platform/platform.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"

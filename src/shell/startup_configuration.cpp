@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <climits>
 
-#include "config/config_files.h"
 #include "config/settings.h"
+#include "dialogs/configuration_files.h"
 #include "messages/messages.h"
+#include "platform/files.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "screen/screen.h"
@@ -26,12 +27,6 @@ bool ensure_directory(std::string_view dir) {
 }
 
 }  // namespace
-
-bool dir_exists(std::string_view path) {
-    if (path.empty()) return false;
-    struct stat st {};
-    return ::stat(std::string(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 std::string current_directory_for_settings() {
     char buf[PATH_MAX];

@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-// True when path names an existing directory (a trailing "/" is allowed).
-bool dir_exists(std::string_view path);
-
 // The current working directory, or "" when it does not fit a 64-byte
 // path slot (an empty path means the current directory everywhere).
 std::string current_directory_for_settings();

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "config/config_files.h"
 #include "config/settings.h"
+#include "dialogs/configuration_files.h"
 #include "messages/messages.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
@@ -154,14 +154,6 @@ TEST_F(StartupConfigurationTest, CurrentDirectoryTooLongForTheDataPathLeavesItEm
     EXPECT_EQ(text_of(settings.data_path), "");
     EXPECT_EQ(text_of(calc_record.data_dir), "");
     EXPECT_TRUE(fs::exists(deep / "quorvel.ini"));
-}
-
-TEST(DirExists, DirectoriesOnly) {
-    EXPECT_TRUE(dir_exists("/tmp"));
-    EXPECT_TRUE(dir_exists("/tmp/"));
-    EXPECT_FALSE(dir_exists(""));
-    EXPECT_FALSE(dir_exists("/no/such/place"));
-    EXPECT_FALSE(dir_exists("/proc/self/status"));
 }
 
 }  // namespace
