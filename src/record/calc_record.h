@@ -63,12 +63,16 @@ enum OrificeStyle : int16_t {
     orifice_conic = 7,
 };
 
-// standard of an orifice plate
+// standard of an orifice plate.  Code 4 is the integral orifice assembly's
+// own with that style (meter_style 4) and ISO 5167-2:2003 with any other
+// (see sizing/coefficient_standards.h); files written before ISO 5167-2:2003
+// was offered hold 4 only for the integral orifice.
 enum OrificeStandard : int16_t {
     standard_stolz = 1,          // ASME MFC-3M (1989) / ISO 5167
     standard_rhg = 2,            // API 2530/AGA 3 (1992)
     standard_buckingham = 3,     // API 2530/AGA 3 (1985)
     standard_ifoa = 4,           // integral orifice assembly
+    standard_iso_5167_2003 = 4,  // ISO 5167-2:2003
 };
 
 inline constexpr std::size_t block_a_size = 554;

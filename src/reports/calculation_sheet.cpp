@@ -13,6 +13,7 @@
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
 #include "reports/sheet_values.h"
+#include "sizing/coefficient_standards.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/limits.h"
 #include "sizing/solvers.h"
@@ -63,19 +64,11 @@ const char* sizing_parameter_text() {
                                                                      : "";
 }
 
-const char* calculation_sheet_standard_name(int standard) {
-    switch (standard) {
-    case 1: return "ASME MFC-3M/ISO 5167";
-    case 2: return "API 2530/AGA 3 (1992)";
-    case 3: return "API 2530/AGA 3 (1985)";
-    default: return "";
-    }
-}
-
 std::string c_standard_text() {
     const CalcRecord& r = rec();
-    std::string t = critical() ? "CRITICAL DROP" : text(calculation_sheet_standard_name(r.standard));
-    if (r.meter_type == meter_orifice && r.meter_style == 4) t = "FOXBORO IFOA";
+    const StandardNames* names = standard_names(r.standard);
+    std::string t = critical() ? "CRITICAL DROP" : names != nullptr ? text(names->sheet_text) : "";
+    if (r.meter_type == meter_orifice && r.meter_style == 4) t = text(ifoa_standard_text);
     if (r.meter_type == meter_venturi) t = "ASME MFC-3M/ISO 5167";
     if (r.meter_type == meter_uvt) t = "UNIVERSAL VENTURI TUBE";
     if (r.meter_type == meter_lo_loss) t = "LO-LOSS FLOW TUBE";

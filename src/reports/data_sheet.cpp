@@ -14,6 +14,7 @@
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
 #include "reports/sheet_values.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
@@ -222,8 +223,11 @@ void segment_or_drain_line(Body& b) {
         b.line("DRAIN/VENT HOLE DIA.  %c VENT - %-19.5f %s", v, shown_bore(r.drain_hole_dia), bore_label().c_str());
 }
 
-const char* element_standard_text() {
+std::string_view element_standard_text() {
     if (critical()) return "CRITICAL DROP SIZING";
+    // Code 4 of a concentric plate is ISO 5167-2:2003; of the integral orifice, its makers' standard.
+    if (rec().meter_type == meter_orifice && iso_5167_2003_plate(rec()))
+        return standard_names(standard_iso_5167_2003)->sheet_text;
     switch (rec().standard) {
     case 1: return "ASME MFC-3M (1989)/ISO 5167";
     case 2: return "API 2530/AGA 3 (1992)";
@@ -279,7 +283,7 @@ void element(Body& b) {
     }
     // Only the meter's own lines carry the section name.
     b.no_more_names();
-    b.line("STANDARD              %c %s", v, element_standard_text());
+    b.line("STANDARD              %c %s", v, std::string(element_standard_text()).c_str());
     b.line("BETA, d/D \xB3 BORE      %c %-15.5f\xB3 %-9.4f %s", v, r.beta, shown_bore(r.bore), bore_label().c_str());
     b.line("MANUFACTURER          %c %s", v, r.ds_manufacturer);
     b.line("MODEL NUMBER          %c %s", v, r.ds_model);

@@ -266,4 +266,27 @@ TEST_F(Sheets, DataSheetLineNumbersRunOnWithoutGaps) {
     EXPECT_GT(expected, 40);
 }
 
+TEST_F(Sheets, StandardTextsOnBothSheets) {
+    CalcRecord& r = calc_record;
+    struct Case {
+        int style, standard;
+        const char* calculation_text;
+        const char* data_text;
+    };
+    const Case cases[] = {
+        {1, 1, "C-std:  ASME MFC-3M/ISO 5167", "ASME MFC-3M (1989)/ISO 5167"},
+        {1, 2, "C-std:  API 2530/AGA 3 (1992)", "API 2530/AGA 3 (1992)"},
+        {1, 3, "C-std:  API 2530/AGA 3 (1985)", "API 2530/AGA 3 (1985)"},
+        {1, 4, "C-std:  ISO 5167-2:2003", "ISO 5167-2:2003"},
+        {4, 4, "C-std:  FOXBORO IFOA", "MFR STD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calculation_text);
+        r.meter_style = static_cast<int16_t>(c.style);
+        r.standard = static_cast<int16_t>(c.standard);
+        EXPECT_TRUE(has_line_containing(calculation_sheet(), c.calculation_text));
+        EXPECT_NE(line_with(data_sheet(), "STANDARD              ").find(c.data_text), std::string::npos);
+    }
+}
+
 }  // namespace

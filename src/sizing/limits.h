@@ -13,6 +13,9 @@ enum class ReLimit : int8_t {
     bore_15000,     // 15000 x bore (inches)
     quadrant_min,   // quadrant-orifice polynomial Q_min(beta)
     quadrant_max,   // quadrant-orifice polynomial Q_max(beta)
+    iso_5167,       // ISO 5167-2:2003 orifice plates: the row's value, and by taps
+                    // 16000 beta^2 above beta 0.56 (corner, D and D/2) or
+                    // 170 beta^2 D, D in mm (flange)
 };
 
 inline constexpr double no_limit = 0.0;
@@ -39,6 +42,8 @@ struct MeterLimits {
     double re_max;
     const char* min_kind;   // text shown with the minimum Reynolds warning
     const char* max_kind;   // text shown with the maximum Reynolds warning
+    double bore_min = no_limit;  // smallest bore, inches: it raises the low end
+                                 // of the beta range to bore_min / pipe_id
 };
 
 // Maximum pipe size of the quadrant orifice, inches: the one number both
@@ -55,6 +60,10 @@ struct CriticalLimits {
 
 // The row of the meter in the current record, or nullptr (no checks).
 const MeterLimits* meter_limits();
+
+// Low end of the row's beta range for the current pipe: beta_low, or the
+// beta of the smallest bore where that is higher.
+double beta_low_limit(const MeterLimits& row);
 // The critical-drop limits of the current meter, or nullptr (no checks).
 const CriticalLimits* critical_limits();
 
