@@ -154,13 +154,13 @@ void liquid_venturi(CalcRecord& r) {
     r.nominal_pipe_dia = 8.0;
     set_text(r.schedule, "40");
     r.pipe_id = 7.981;
-    r.seal_density = 62.3;
+    r.seal_density = 62.3;  // the seal fluid of the meter's lines
     set_text(r.ds_body_mat, "CAST IRON");
     set_text(r.ds_end_conn, "FLANGED 150# RF");
 }
 
-// A viscous slurry in a segmental orifice, bore calculation at 50 in. wc;
-// its Reynolds number is below the plate's range.
+// A viscous slurry in a segmental orifice with a vent hole, bore calculation
+// at 50 in. wc; its Reynolds number is below the plate's range.
 void segmental_plate(CalcRecord& r) {
     identification(r, "FE-440", "SLURRY TO SETTLER", "6\"-SL-4400");
     set_text(r.fluid_name, "SLURRY");
@@ -181,6 +181,8 @@ void segmental_plate(CalcRecord& r) {
     r.nominal_pipe_dia = 6.0;
     set_text(r.schedule, "80");
     r.pipe_id = 5.761;
+    r.use_drain_vent = 1;   // a vent hole, on the sheet's factors
+    r.drain_hole_dia = 0.25;
 }
 
 // Natural gas through a critical-flow (ASME long-radius) nozzle with a
