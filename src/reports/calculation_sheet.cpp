@@ -67,7 +67,10 @@ const char* sizing_parameter_text() {
 std::string c_standard_text() {
     const CalcRecord& r = rec();
     const StandardNames* names = standard_names(r.standard);
-    std::string t = critical() ? "CRITICAL DROP" : names != nullptr ? text(names->sheet_text) : "";
+    // Code 4 names ISO 5167-2:2003 only on the plates that standard governs.
+    const bool named = names != nullptr && (r.standard != standard_iso_5167_2003 ||
+                                            (r.meter_type == meter_orifice && iso_5167_2003_plate(r)));
+    std::string t = critical() ? "CRITICAL DROP" : named ? text(names->sheet_text) : "";
     if (r.meter_type == meter_orifice && r.meter_style == 4) t = text(ifoa_standard_text);
     if (r.meter_type == meter_venturi) t = "ASME MFC-3M/ISO 5167";
     if (r.meter_type == meter_uvt) t = "UNIVERSAL VENTURI TUBE";

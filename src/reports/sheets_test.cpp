@@ -287,6 +287,10 @@ TEST_F(Sheets, StandardTextsOnBothSheets) {
         EXPECT_TRUE(has_line_containing(calculation_sheet(), c.calculation_text));
         EXPECT_NE(line_with(data_sheet(), "STANDARD              ").find(c.data_text), std::string::npos);
     }
+    // A nozzle left with code 4 from an orifice plate names no standard.
+    r.meter_type = meter_nozzle;
+    r.meter_style = 1;
+    EXPECT_TRUE(has_line_containing(calculation_sheet(), "C-std:" + std::string(25, ' ')));
 }
 
 }  // namespace
