@@ -87,7 +87,7 @@ constexpr std::string_view datasheet_form_lines[] = {
     "      first field of the next page)",
     "Up, Shift-Tab - Previous field",
     "Left, Right, Home, End, Ins, Del, Backspace - Edit within the field",
-    "Esc - Leave the form; everything typed so far is kept",
+    "Esc - Leave the form; the texts typed are kept, a number needs Enter",
     "F1 - This help",
 };
 
