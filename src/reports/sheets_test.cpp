@@ -254,6 +254,35 @@ TEST_F(Sheets, DataSheetElementLinesByMeterType) {
     EXPECT_NE(line_with(data_sheet(), "DRAIN/VENT HOLE DIA.").find("DRAIN - 0.12500"), std::string::npos);
 }
 
+TEST_F(Sheets, DataSheetPressureLinesByCalculationAndState) {
+    CalcRecord& r = calc_record;
+    struct Case {
+        const char* what;
+        int calc_type, flow_equation;
+        std::vector<const char*> present, absent;
+    };
+    const Case cases[] = {
+        {"gas flow", calc_flow, eq_gas_vol_pvt_base, {"BASE PRESS\xB3 ATM PRESS", "BASE TEMPERATURE"},
+         {"ATM PRESS \xB3 BASE TEMP", "MAX DOWNSTREAM PRESS", "LIQUID VAPOR PRESSURE"}},
+        {"liquid critical drop", calc_crit_bore, eq_liq_vol_sg_flow, {"LIQUID VAPOR PRESSURE", "BASE TEMPERATURE"},
+         {"ATM PRESS \xB3 BASE TEMP", "BASE PRESS\xB3 ATM PRESS", "MAX DOWNSTREAM PRESS"}},
+        {"gas critical drop", calc_crit_flow, eq_gas_vol_pvt_base, {"MAX DOWNSTREAM PRESS", "ATM PRESS \xB3 BASE TEMP"},
+         {"BASE TEMPERATURE", "BASE PRESS\xB3 ATM PRESS", "LIQUID VAPOR PRESSURE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.calc_type = static_cast<int16_t>(c.calc_type);
+        r.flow_equation = static_cast<int16_t>(c.flow_equation);
+        const std::vector<std::string> lines = data_sheet();
+        for (const char* label : c.present) EXPECT_TRUE(has_line_containing(lines, label)) << label;
+        for (const char* label : c.absent) EXPECT_FALSE(has_line_containing(lines, label)) << label;
+    }
+    // k = 1.0 has no critical ratio: 0.000 in gauge units.
+    r.k_or_fp = 1.0;
+    r.ep_or_ftp = 1.0;
+    EXPECT_NE(line_with(data_sheet(), "MAX DOWNSTREAM PRESS").find("\xB3 0.000 "), std::string::npos);
+}
+
 TEST_F(Sheets, DataSheetLineNumbersRunOnWithoutGaps) {
     const std::vector<std::string> lines = data_sheet();
     int expected = 1;
