@@ -58,6 +58,12 @@ void run(benchmark::State& state, const CalcRecord& inputs, int (*solver)(int)) 
 
 void BM_GasOrificeBore(benchmark::State& s) { run(s, gas_orifice(calc_bore), size_bore); }
 void BM_GasOrificeFlow(benchmark::State& s) { run(s, gas_orifice(calc_flow), size_flow); }
+// The same plate under ISO 5167-2:2003 (standard 4).
+void BM_GasOrificeBoreIso5167(benchmark::State& s) {
+    CalcRecord r = gas_orifice(calc_bore);
+    r.standard = 4;
+    run(s, r, size_bore);
+}
 void BM_GasOrificeDp(benchmark::State& s) { run(s, gas_orifice(calc_dp), size_dp); }
 void BM_WaterVenturiBore(benchmark::State& s) { run(s, water_venturi(calc_bore), size_bore); }
 void BM_WaterVenturiFlow(benchmark::State& s) { run(s, water_venturi(calc_flow), size_flow); }
@@ -65,6 +71,7 @@ void BM_WaterVenturiDp(benchmark::State& s) { run(s, water_venturi(calc_dp), siz
 
 BENCHMARK(BM_GasOrificeBore);
 BENCHMARK(BM_GasOrificeFlow);
+BENCHMARK(BM_GasOrificeBoreIso5167);
 BENCHMARK(BM_GasOrificeDp);
 BENCHMARK(BM_WaterVenturiBore);
 BENCHMARK(BM_WaterVenturiFlow);

@@ -102,7 +102,7 @@ struct TapPoint {
     double pipe_id, beta, re, c;
 };
 
-// Reader-Harris/Gallagher equation as API 2530/AGA 3 (1992) Part 1 publishes it,
+// Reader-Harris/Gallagher equation as API 2530/AGA 3 (1992) publishes it,
 // evaluated by hand (a separate script, not this code) with D in inches, N4 = 1 in.:
 //   C = Ci(CT) + TU + TD + 0.000511 (1e6 b / Re)^0.7 + (0.0210 + 0.0049 A) b^4 (1e6 / Re)^0.35
 //   Ci(CT) = 0.5961 + 0.0291 b^2 - 0.2290 b^8 + 0.003 (1 - b) M1,  M1 = max(2.8 - D, 0)
