@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 // How a Reynolds-number limit of a row is obtained.
 enum class ReLimit : int8_t {
@@ -73,6 +74,35 @@ struct ReynoldsLimits {
     double re_max = 0.0;
 };
 ReynoldsLimits reynolds_limits(const MeterLimits& row);
+
+// One limit of the chosen meter that the calculated record does not meet.
+enum class LimitCheck : int8_t {
+    drain_factor,      // drain/vent hole factor above 1.02 (WARNING #13)
+    drain_small_bore,  // drain/vent hole in a bore below 1 in. (WARNING #19)
+    dp_ratio,          // dP (in. wc) / P1 (psia) above 1.0 (WARNING #1)
+    min_pipe,          // pipe I.D. below `limit` inches (WARNING #2)
+    max_pipe,          // pipe I.D. above `limit` inches (WARNING #3)
+    beta_range,        // beta outside `limit` .. `high` (WARNING #4)
+    min_reynolds,      // Reynolds number below `limit` (WARNING #6)
+    max_reynolds,      // Reynolds number above `limit` (WARNING #7)
+    max_beta,          // beta at or above `limit` (WARNING #12)
+};
+struct LimitViolation {
+    LimitCheck check;
+    double limit = 0.0;
+    double high = 0.0;
+    const char* kind = "";     // "pipe" or "bore" for the Reynolds checks
+    bool recommended = false;  // a recommended range rather than the meter's range of application
+};
+
+// Whose rules the checks follow.  The calculation sheet checks a concentric
+// plate with pipe taps against the recommended 2.0 to 12.0 in. and beta 0.25
+// to 0.75, and names the maximum Reynolds number of the concentric plate with
+// flange, corner or radius taps a bore Reynolds number.
+enum class LimitRules : int8_t { calculation, sheet };
+
+// The limits the current record does not meet, in the order they are checked.
+std::vector<LimitViolation> limit_violations(LimitRules rules = LimitRules::calculation);
 
 // Compares the calculated record with the limits of the chosen meter and
 // raises one warning for each limit not met.  Writes nothing.
