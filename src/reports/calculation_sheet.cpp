@@ -67,7 +67,8 @@ const char* sizing_parameter_text() {
 std::string c_standard_text() {
     const CalcRecord& r = rec();
     const StandardNames* names = standard_names(r.standard);
-    // Code 4 names ISO 5167-2:2003 only on the plates that standard governs.
+    // ISO 5167-2:2003 is named only on the plates that standard governs; code 4
+    // (the integral orifice's) has no text of its own.
     const bool named = names != nullptr && (r.standard != standard_iso_5167_2003 ||
                                             (r.meter_type == meter_orifice && iso_5167_2003_plate(r)));
     std::string t = critical() ? "CRITICAL DROP" : named ? text(names->sheet_text) : "";

@@ -225,7 +225,7 @@ void segment_or_drain_line(Body& b) {
 
 std::string_view element_standard_text() {
     if (critical()) return "CRITICAL DROP SIZING";
-    // Code 4 of a concentric plate is ISO 5167-2:2003; of the integral orifice, its makers' standard.
+    // ISO 5167-2:2003 on the plates it governs; code 4 is the integral orifice's makers' standard.
     if (rec().meter_type == meter_orifice && iso_5167_2003_plate(rec()))
         return standard_names(standard_iso_5167_2003)->sheet_text;
     switch (rec().standard) {

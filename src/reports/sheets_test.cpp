@@ -299,14 +299,15 @@ TEST_F(Sheets, StandardTextsOnBothSheets) {
     CalcRecord& r = calc_record;
     struct Case {
         int style, standard;
-        const char* calculation_text;
+        std::string calculation_text;
         const char* data_text;
     };
     const Case cases[] = {
         {1, 1, "C-std:  ASME MFC-3M/ISO 5167", "ASME MFC-3M (1989)/ISO 5167"},
         {1, 2, "C-std:  API 2530/AGA 3 (1992)", "API 2530/AGA 3 (1992)"},
         {1, 3, "C-std:  API 2530/AGA 3 (1985)", "API 2530/AGA 3 (1985)"},
-        {1, 4, "C-std:  ISO 5167-2:2003", "ISO 5167-2:2003"},
+        {1, 6, "C-std:  ISO 5167-2:2003", "ISO 5167-2:2003"},
+        {1, 4, "C-std:" + std::string(25, ' '), "MFR STD"},
         {4, 4, "C-std:  FOXBORO IFOA", "MFR STD"},
     };
     for (const Case& c : cases) {
@@ -316,9 +317,10 @@ TEST_F(Sheets, StandardTextsOnBothSheets) {
         EXPECT_TRUE(has_line_containing(calculation_sheet(), c.calculation_text));
         EXPECT_NE(line_with(data_sheet(), "STANDARD              ").find(c.data_text), std::string::npos);
     }
-    // A nozzle left with code 4 from an orifice plate names no standard.
+    // A nozzle left with the ISO code from an orifice plate names no standard.
     r.meter_type = meter_nozzle;
     r.meter_style = 1;
+    r.standard = standard_iso_5167_2003;
     EXPECT_TRUE(has_line_containing(calculation_sheet(), "C-std:" + std::string(25, ' ')));
 }
 
