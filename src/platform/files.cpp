@@ -164,6 +164,15 @@ int open_for_reading(const std::string& path, off_t& size) {
     return fd;
 }
 
+int open_regular_for_reading(const std::string& path) {
+    off_t size = 0;
+    const int fd = open_for_reading(path, size);
+    if (fd < 0 || size >= 0) return fd;
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+}
+
 int read_exact(int fd, uint8_t* buf, std::size_t n) {
     std::size_t done = 0;
     while (done < n) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/program_title.h"
+#include "platform/program_title.h"
 
 namespace {
 
