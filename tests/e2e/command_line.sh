@@ -2,7 +2,8 @@
 # quorvel --help and --version answer and exit 0, without a terminal (no
 # controlling terminal, standard input from /dev/null, output to files) and in
 # one; anything else is a usage error (status 2).  The version is the
-# project's one number: CMakeLists.txt, the program and the man page agree.
+# project's one number: CMakeLists.txt, the program and the man page agree,
+# and the man page and README say how to quit.
 #
 # Arguments: the quorvel binary, the source directory.
 set -u
@@ -35,6 +36,12 @@ setsid -w "$E2E_BIN" --bogus </dev/null >"$E2E_TMP/out" 2>"$E2E_TMP/err" || stat
 man_page="$(dirname "$E2E_BIN")/quorvel.1"
 [ -f "$man_page" ] || e2e_fail "no man page at $man_page"
 head -n 1 "$man_page" | grep -qF "\"Quorvel $version\"" || e2e_fail "man page header: $(head -n 1 "$man_page")"
+# It says how to quit and what the program reads and answers to.
+for entry in "SH KEYS" "SH EXIT STATUS" "SH FILES" "SH ENVIRONMENT" "F10, Alt-X" quorvel.ini quorvel.net \
+    property.dat "*.cal, *.mix" "*.ptr" "B TERM" "B SHELL" "B NO_COLOR" "LANG"; do
+    grep -qF -- "$entry" "$man_page" || e2e_fail "the man page lacks $entry"
+done
+grep -qF "**To quit:** press **F10** or **Alt-X**" "$E2E_SRC/README.md" || e2e_fail "the README does not say how to quit"
 
 # In a terminal: the answer is printed, nothing of the screen is taken.
 E2E_ARGS=--version
