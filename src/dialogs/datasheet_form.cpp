@@ -168,7 +168,7 @@ void draw_value(int index) {
         print_at(row, col, settings.attr_field, "%-*.*s", width, static_cast<int>(text.size()), text.data());
         return;
     }
-    print_at(row, col, settings.attr_field, format_of(f), fluid_field_shown(field_kind(f), number_of(f)));
+    print_fitted(row, col, settings.attr_field, format_of(f), fluid_field_shown(field_kind(f), number_of(f)));
     const std::string unit = f.kind == V::max_pressure ? unit_label(q_pressure) : std::string(temp_label());
     const int width = f.kind == V::max_pressure ? pressure_width : temperature_width;
     print_at(row, col + width + 1, settings.attr_screen, "%-8s", unit.c_str());

@@ -112,7 +112,7 @@ void MixtureScreen::draw_frame() {
 }
 
 void MixtureScreen::draw_total() {
-    print_at(total_row, percent_col, attr(), "%10.6f", table_.mole_fraction_sum() * 100.0);
+    print_fitted(total_row, percent_col, attr(), "%10.6f", table_.mole_fraction_sum() * 100.0);
 }
 
 void MixtureScreen::draw_row(int k) {
@@ -120,8 +120,8 @@ void MixtureScreen::draw_row(int k) {
     char name[41];
     set_text(name, text_of(c.record.name));
     print_at(row_of(k), name_col, attr(), "%2d. %-40s", k + 1, name);
-    print_at(row_of(k), weight_col, attr(), "%8.3f", c.record.mol_weight);
-    print_at(row_of(k), percent_col, attr(), "%8.4f", c.mole_fraction * 100.0);
+    print_fitted(row_of(k), weight_col, attr(), "%8.3f", c.record.mol_weight);
+    print_fitted(row_of(k), percent_col, attr(), "%8.4f", c.mole_fraction * 100.0);
 }
 
 void MixtureScreen::clear_rows() {
