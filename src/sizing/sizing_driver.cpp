@@ -47,6 +47,10 @@ void run_calculation() {
     calc_record.calculated = 0;
     saved_flag = 0;
     dispatch_solver();
+    // A solution that failed part-way may leave an intermediate that is not
+    // a number (a choked meter's Ftp for a beta far above 1); no such value
+    // stays in the record or reaches the screen.
+    clear_non_finite_reals(calc_record);
     calc_since_print = 1;
     update_quadrant_radius();
     redraw_main_screen();
