@@ -192,7 +192,6 @@ struct CalcRecord {
     // ---- working fields (not stored) ----
     char list_separator[3] = {};
     char data_dir[64] = {};
-    char out_file_name[14] = {};
     char meter_mat_name[13] = {};
     char pipe_mat_name[13] = {};
     char meter_type_name[14] = {};
