@@ -121,11 +121,11 @@ constexpr auto base_items = std::to_array<MenuItem>({
 });
 
 constexpr auto utility_items = std::to_array<MenuItem>({
-    {"Scr colors", nullptr},
-    {"Printer setup", nullptr},
+    {"Scr colors", screen_colours_command},
+    {"Printer setup", printer_setup_command},
     {"Units", units_command},
-    {"user Data", nullptr},
-    {"File path", nullptr},
+    {"user Data", user_data_command},
+    {"File path", file_path_command},
 });
 
 constexpr auto help_items = std::to_array<MenuItem>({
