@@ -145,3 +145,8 @@ int make_directories(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) return errno;
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
+
+int remove_file(const std::string& path) {
+    if (!path_fits(path)) return ENAMETOOLONG;
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}

@@ -52,3 +52,6 @@ int replace_file(const std::string& path, std::span<const uint8_t> bytes);
 // Makes the directory at path with any missing parents (mode 0777 less the
 // umask).  Returns 0 when it exists afterwards, else the errno.
 int make_directories(const std::string& path);
+
+// Removes the file at path; 0 or the errno.
+int remove_file(const std::string& path);
