@@ -89,6 +89,12 @@ bool confirm(std::string_view title) {
            choice_yes;
 }
 
+// A name as the title of the No/Yes box shows it: cut with a "~" to fit.
+std::string shown_name(const std::string& name) {
+    constexpr std::size_t room = 16;
+    return name.size() <= room ? name : name.substr(0, room - 1) + "~";
+}
+
 }  // namespace
 
 std::string tag_file_name(std::string_view tag) {
@@ -153,7 +159,7 @@ int save_calculation_file() {
 int delete_calculation_file() {
     const std::string name = choose_calc_file();
     if (name.empty()) return 0;
-    if (!confirm("DELETE " + name + "?")) return 0;
+    if (!confirm("DELETE " + shown_name(name) + "?")) return 0;
     const std::string path = build_data_path(data_dir(), name, "");
     for (;;) {
         const int err = remove_file(path);
@@ -166,4 +172,4 @@ int delete_calculation_file() {
     return 1;
 }
 
-bool confirm_discard_unsaved() { return confirm("DISCARD UNSAVED CALCULATION?"); }
+bool confirm_discard_unsaved() { return confirm("DISCARD UNSAVED TAG?"); }
