@@ -16,7 +16,7 @@
 #include "record/calc_record.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
-#include "sizing/sizing_driver.h"
+#include "shell/sizing_driver.h"
 
 namespace {
 

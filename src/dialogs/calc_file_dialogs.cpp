@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "config/file_errors.h"
+#include "messages/file_errors.h"
 #include "config/settings.h"
 #include "messages/messages.h"
 #include "platform/files.h"

@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "config/config_files.h"
+#include "dialogs/configuration_files.h"
 #include "config/settings.h"
-#include "config/startup_configuration.h"
 #include "dialogs/focus_dialog.h"
 #include "messages/messages.h"
 #include "platform/files.h"
@@ -21,6 +20,13 @@ constexpr int err_path_invalid = 103;
 constexpr int path_width = 63;  // the 64-byte slot less its terminator
 
 using PathBuffer = std::array<char, path_width + 1>;
+
+// The working directory when it fits the path slot, else "" (the current
+// directory): a path is never cut.
+std::string current_directory() {
+    std::string dir = working_directory();
+    return dir.size() <= static_cast<std::size_t>(path_width) ? dir : std::string{};
+}
 
 void put_path(PathBuffer& buf, std::string_view path) {
     buf.fill(0);
@@ -40,7 +46,7 @@ bool ask_create() {
 // After a refused path the working data directory is the current
 // directory, and the field shows it.
 void fall_back_to_current_directory(PathBuffer& buf) {
-    set_text(calc_record.data_dir, current_directory_for_settings());
+    set_text(calc_record.data_dir, current_directory());
     put_path(buf, text_of(calc_record.data_dir));
     print_at(12, 15, settings.attr_menu, "%-63s", buf.data());
 }
@@ -83,7 +89,7 @@ void file_path_dialog() {
     const int attr = settings.attr_menu;
     PathBuffer buf{};
     put_path(buf, settings.data_path[0] != 0 ? std::string(text_of(settings.data_path))
-                                             : current_directory_for_settings());
+                                             : current_directory());
 
     Window w;
     window_dn(1, w, 10, 2, 15, 78, attr, true);

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "config/config_files.h"
-#include "config/file_errors.h"
+#include "dialogs/configuration_files.h"
+#include "messages/file_errors.h"
 #include "config/settings.h"
 #include "dialogs/focus_dialog.h"
 #include "platform/keys.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "config/config_files.h"
+#include "dialogs/configuration_files.h"
 #include "config/settings.h"
 #include "platform/platform.h"
 #include "screen/keyboard.h"

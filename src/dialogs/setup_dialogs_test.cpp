@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "config/config_files.h"
+#include "dialogs/configuration_files.h"
 #include "config/settings.h"
-#include "config/startup_configuration.h"
+#include "platform/files.h"
 #include "dialogs/file_path_dialog.h"
 #include "dialogs/focus_dialog.h"
 #include "dialogs/printer_setup.h"
@@ -138,7 +138,7 @@ TEST_F(SetupDialogTest, DialogsGiveTheScreenBack) {
 TEST_F(SetupDialogTest, FilePathStartsFromTheDataPathOrTheWorkingDirectory) {
     queue({key_esc});
     file_path_dialog();
-    EXPECT_EQ(text_of(calc_record.data_dir), current_directory_for_settings());
+    EXPECT_EQ(text_of(calc_record.data_dir), working_directory());
     set_text(settings.data_path, "/srv/Data");
     queue({key_tab});
     queue({key_esc});
@@ -185,7 +185,7 @@ TEST_F(SetupDialogTest, RelativePathIsRefusedAndTheFocusReturnsToTheField) {
     queue({HeadlessBackend::pause, key_esc});  // the message's wait, then the field again
     file_path_dialog();
     EXPECT_EQ(errors(), std::vector<int>{102});
-    EXPECT_EQ(text_of(calc_record.data_dir), current_directory_for_settings());
+    EXPECT_EQ(text_of(calc_record.data_dir), working_directory());
     EXPECT_EQ(text_of(settings.data_path), "/old/path");
     EXPECT_FALSE(configuration_written());
 }
@@ -221,7 +221,7 @@ TEST_F(SetupDialogTest, DirectoryThatCannotBeMadeGivesError103AndTheFieldAgain) 
     queue({key_enter, key_enter, 'y', HeadlessBackend::pause, key_esc});
     file_path_dialog();
     EXPECT_EQ(errors(), std::vector<int>{103});
-    EXPECT_EQ(text_of(calc_record.data_dir), current_directory_for_settings());
+    EXPECT_EQ(text_of(calc_record.data_dir), working_directory());
     EXPECT_EQ(text_of(settings.data_path), "/old/path");
     EXPECT_EQ(keys.keys_left(), 0u);
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "config/config_files.h"
+#include "dialogs/configuration_files.h"
 #include "config/settings.h"
 #include "dialogs/focus_dialog.h"
 #include "screen/menus.h"

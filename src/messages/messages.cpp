@@ -49,7 +49,6 @@ void show_message(MessageFamily family, int number, std::span<const MessageArg> 
     window_dn(entry->frame, w, e.top, e.left, e.bottom, e.right, box_attr, true);
     window_title(title_centred_without_tees, w, message_title(family, number), attr);
     for (const PlacedLine& line : layout.lines) put_text(line.text, line.row, line.col, attr);
-    if (entry->action != nullptr) entry->action();
     if ((entry->options & msg_key_first) != 0) get_key();
     delay_ms(entry->wait_ms);
     window_up(w);

@@ -51,6 +51,12 @@ std::string directory_of(const std::string& path) {
     return path.substr(0, slash);
 }
 
+bool dir_exists(std::string_view path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    return ::stat(std::string(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 int open_for_reading(const std::string& path, off_t& size) {
     if (!path_fits(path)) {
         errno = ENAMETOOLONG;
@@ -149,4 +155,10 @@ int make_directories(const std::string& path) {
 int remove_file(const std::string& path) {
     if (!path_fits(path)) return ENAMETOOLONG;
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+std::string working_directory() {
+    std::error_code ec;
+    std::string dir = std::filesystem::current_path(ec).string();
+    return ec ? std::string{} : dir;
 }

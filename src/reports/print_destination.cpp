@@ -6,7 +6,7 @@
 #include <array>
 #include <cerrno>
 
-#include "config/file_errors.h"
+#include "messages/file_errors.h"
 #include "config/settings.h"
 #include "messages/critical_error.h"
 #include "messages/messages.h"

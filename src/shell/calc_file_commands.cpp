@@ -8,7 +8,7 @@
 #include "shell/command_support.h"
 #include "shell/file_commands.h"
 #include "shell/today.h"
-#include "sizing/pipe_table.h"
+#include "dialogs/pipe_id_dialog.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "shell/command_test_support.h"
 #include "shell/file_commands.h"
 #include "shell/main_screen_redraw.h"
-#include "sizing/pipe_table.h"
-#include "sizing/sizing_driver.h"
+#include "dialogs/pipe_id_dialog.h"
+#include "shell/sizing_driver.h"
 #include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/settings.h"
-#include "config/startup_configuration.h"
+#include "dialogs/pipe_id_dialog.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "record/calc_record.h"
@@ -17,8 +17,8 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/program_title.h"
+#include "shell/startup_configuration.h"
 #include "shell/today.h"
-#include "sizing/pipe_table.h"
 
 namespace {
 

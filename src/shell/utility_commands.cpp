@@ -1,10 +1,10 @@
 // The Utility pull-down.
 #include "config/settings.h"
-#include "config/units_configuration.h"
 #include "dialogs/file_path_dialog.h"
 #include "dialogs/printer_setup.h"
 #include "dialogs/screen_colours.h"
 #include "dialogs/user_menu.h"
+#include "dialogs/units_configuration.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
