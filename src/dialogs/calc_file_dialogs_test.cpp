@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -214,16 +212,12 @@ TEST_F(CalcFileDialogTest, FailedSaveShowsTheDosErrorAndKeepsTheOldFile) {
     set_text(calc_record.data_dir, scratch_.path().string());
     put_file("GAS1.cal", {9, 9, 9});
 
-    struct rlimit saved_limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
-    struct rlimit small = saved_limit;
-    small.rlim_cur = 100;
-    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     queue({'G', 'A', 'S', '1', key_enter, 'o'});
-    const int result = save_calculation_file();
-    setrlimit(RLIMIT_FSIZE, &saved_limit);
-    std::signal(SIGXFSZ, old_handler);
+    int result;
+    {
+        FileSizeLimit full_disk(100);
+        result = save_calculation_file();
+    }
     EXPECT_EQ(result, 0);
     ASSERT_EQ(message_log().size(), 1u);
     EXPECT_EQ(message_log()[0].family, MessageFamily::dos_error);
