@@ -1,4 +1,4 @@
-// The meter selection dialog and the meter check of the flow-equation choice.
+// The meter selection dialog.
 #include "dialogs/meter_selection.h"
 
 #include "config/settings.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr double dp_ref_60f = 519.67;  // deg R
 constexpr double dp_ref_68f = 527.67;  // deg R
-constexpr double thin_plate_coefficient = 0.6;
-constexpr double thick_plate_coefficient = 0.899;
 constexpr int short_name_length = 13;  // the meter name field of the main screen
 
 // Shows one of the selection's pick lists; 0 when it was left without a choice.

@@ -19,6 +19,7 @@ namespace {
 constexpr int alert_tone_hz = 10;
 constexpr int alert_tone_ms = 250;
 constexpr int title_centred_without_tees = 6;
+constexpr int errno_out_of_memory = 12;  // shown as the "Not enough DOS memory" DOS error
 
 struct DisplayValue {
     double value;
@@ -102,6 +103,10 @@ void show_error(int n) {
 void show_dos_error(int code) {
     message_log_record(MessageFamily::dos_error, code);
     show_message(MessageFamily::dos_error, dos_error_number(code));
+}
+
+void install_window_memory_alert() {
+    set_window_memory_alert([] { show_dos_error(errno_out_of_memory); });
 }
 
 void warn_min_line_size(double size) { show_line_size(2, size); }

@@ -269,3 +269,7 @@ inline bool coefficient_is_given(int meter_type) {
     return meter_type == meter_special || meter_type == meter_crit_10 ||
            meter_type == meter_crit_orifice_11 || meter_type == meter_crit_orifice_12;
 }
+// The fixed coefficients of the square-edged plates of a liquid's critical
+// drop: thin (11) and thick (12).
+inline constexpr double thin_plate_coefficient = 0.6;
+inline constexpr double thick_plate_coefficient = 0.899;

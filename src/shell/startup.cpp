@@ -6,6 +6,7 @@
 
 #include "config/settings.h"
 #include "dialogs/pipe_id_dialog.h"
+#include "messages/messages.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "record/calc_record.h"
@@ -58,6 +59,7 @@ void show_title_screen() {
 }
 
 void startup() {
+    install_window_memory_alert();
     running = 1;
     clear_working_texts();
     set_csr_size(63, 0);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double thin_plate_coefficient = 0.6;
-
 bool ordinary_calculation() { return calc_record.calc_type >= calc_bore && calc_record.calc_type <= calc_dp; }
 
 // WARNING #9: a square-edged plate at the critical drop.

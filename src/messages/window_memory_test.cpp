@@ -1,5 +1,5 @@
 // A window whose save area cannot be allocated: the out-of-memory DOS error
-// is shown and the window is not opened.
+// that start-up installs is shown and the window is not opened.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
