@@ -25,7 +25,7 @@ namespace {
 constexpr int printer_open_error = 100;  // DOS ERROR #7 "Error opening print device for printing file!"
 
 constexpr std::array<std::string_view, 2> destination_items = {"Printer", "File"};
-constexpr std::string_view destination_title = "PRINT TO";
+constexpr std::string_view destination_title = "PRINT";
 constexpr int destination_row = 13, destination_col = 34;
 constexpr int frame_single = 1;
 
