@@ -137,7 +137,7 @@ int save_calculation_file() {
     std::string name = last_calc_file_name.empty() ? tag_file_name(text_of(calc_record.tag)) : last_calc_file_name;
     cut_extension(name);
     for (;;) {
-        if (prompt_file_name(name, settings.attr_menu) == 0) return 0;
+        if (prompt_file_name(name, settings.attr_field) == 0) return 0;
         if (!name.empty()) break;
         beep();  // an empty name names no file
     }

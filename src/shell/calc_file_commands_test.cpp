@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config/settings.h"
 #include "platform/keys.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
@@ -110,6 +111,20 @@ TEST_F(NewCalculationTest, SavedTagIsDroppedWithoutAQuestion) {
     saved_flag = 1;
     run({'f', 'c', 'n', key_esc});
     EXPECT_EQ(text_of(calc_record.tag), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Utility, Scr colors: the new menu colour is on the menu bar as soon as the
+// colour screen closes, and the Utility pull-down opens again.
+TEST_F(CommandTest, NewColoursReachTheMenuBarAtOnce) {
+    ASSERT_NE(cell_attr(1, 4), 112);
+    run({'u', 's', 'm', '1', '1', '2', key_enter, 'e'});
+    EXPECT_EQ(settings.attr_menu, 112);
+    EXPECT_EQ(cell_attr(1, 4), 112);  // the "i" of File
+    EXPECT_NE(row_text(3).find("Scr colors"), std::string::npos);
 }
 
 }  // namespace
