@@ -146,9 +146,11 @@ TEST_F(CalcFileDialogTest, EndingWithoutOpenPutsTheRecordBack) {
     };
     for (const auto& ending : endings) {
         const Bytes before = record_image();
+        const auto screen_before = screen_cells();
         queue(ending);
         EXPECT_EQ(open_calculation_file(), 0);
         EXPECT_EQ(record_image(), before);
+        EXPECT_EQ(screen_cells(), screen_before);  // every window gave its cells back
         EXPECT_EQ(text_of(calc_record.tag), "WORKING");
         EXPECT_EQ(last_flow_equation, eq_liquid_mass_sg);
         EXPECT_EQ(keys.keys_left(), 0u);

@@ -150,7 +150,9 @@ TEST_F(SetupDialogTest, EscKeepsTheEditedPathForTheRunButNotInTheConfiguration) 
     set_text(settings.data_path, "/old/path");
     type("/tmp/elsewhere");
     queue({key_esc});
+    const auto screen_before = screen_cells();
     file_path_dialog();
+    EXPECT_EQ(screen_cells(), screen_before);
     EXPECT_EQ(text_of(calc_record.data_dir), "/tmp/elsewhere");
     EXPECT_EQ(text_of(settings.data_path), "/old/path");
     EXPECT_FALSE(configuration_written());
