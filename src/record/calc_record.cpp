@@ -1,6 +1,8 @@
 #include "record/calc_record.h"
 
+#include <cmath>
 #include <cstring>
+#include <span>
 
 #include "record/byte_codec.h"
 #include "record/fixed_text.h"
@@ -168,6 +170,18 @@ std::array<uint8_t, block_b_size> encode_block_b(const CalcRecord& rec) {
 
 void decode_block_a(CalcRecord& rec, const uint8_t* bytes) { decode_fields(&rec, kBlockA, bytes); }
 void decode_block_b(CalcRecord& rec, const uint8_t* bytes) { decode_fields(&rec, kBlockB, bytes); }
+
+bool stored_reals_finite(const CalcRecord& rec) {
+    const auto* base = reinterpret_cast<const unsigned char*>(&rec);
+    for (std::span<const FieldDesc> layout : {std::span<const FieldDesc>(kBlockA), std::span<const FieldDesc>(kBlockB)})
+        for (const FieldDesc& f : layout) {
+            if (f.kind != FieldKind::f64) continue;
+            double v;
+            std::memcpy(&v, base + f.member, sizeof v);
+            if (!std::isfinite(v)) return false;
+        }
+    return true;
+}
 
 int flow_category(int flow_equation) {
     // GAS VOL-..-BASE 0, GAS VOL-..-FLOW 1, VAPOR MASS 2, LIQ VOL-..-BASE 3,
