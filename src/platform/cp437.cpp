@@ -51,3 +51,53 @@ std::optional<uint8_t> unicode_to_cp437(char32_t cp) {
     if (it == cp437_reverse.end() || it->unicode != cp) return std::nullopt;
     return it->code;
 }
+
+std::string cp437_to_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const char32_t cp = cp437_unicode[static_cast<uint8_t>(ch)];
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> utf8_to_cp437(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<uint8_t>(text[i]);
+        if (lead < 0x80) {
+            // Plain ASCII stands for itself (0x01-0x1F would be PC glyphs on
+            // screen, but in a file they are control characters: refused).
+            if (lead < 0x20 || lead == 0x7F) return std::nullopt;
+            out.push_back(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
+        char32_t cp = lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto b = static_cast<uint8_t>(text[i + static_cast<std::size_t>(k)]);
+            if ((b & 0xC0) != 0x80) return std::nullopt;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[extra]) return std::nullopt;  // an overlong form
+        const auto code = unicode_to_cp437(cp);
+        if (!code) return std::nullopt;
+        out.push_back(static_cast<char>(*code));
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}

@@ -227,11 +227,7 @@ ProjectStatus ProjectFile::load(std::string_view tag, CalcFileBytes& bytes) {
 
 ProjectStatus ProjectFile::store(const CalcRecord& rec) {
     if (!db_) return ProjectStatus::not_found;
-    CalcFileBytes bytes{};
-    const auto a = encode_block_a(rec);
-    const auto b = encode_block_b(rec);
-    std::copy(a.begin(), a.end(), bytes.begin());
-    std::copy(b.begin(), b.end(), bytes.begin() + block_a_size);
+    const CalcFileBytes bytes = encode_calc_file(rec);
     Statement st(db_,
                  "INSERT INTO tags (tag, service, line, calculated, saved_at, record)"
                  " VALUES (?1, ?2, ?3, ?4, datetime('now', 'localtime'), ?5)"

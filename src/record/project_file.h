@@ -17,11 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "record/calc_record.h"
+#include "record/calc_file.h"
 
 struct sqlite3;
 
-inline constexpr std::size_t calc_file_size = block_a_size + block_b_size;
 using CalcFileBytes = std::array<uint8_t, calc_file_size>;
 
 enum class ProjectStatus {

@@ -30,14 +30,7 @@ CalcRecord tag_record(const std::string& tag, double flow) {
     return rec;
 }
 
-CalcFileBytes file_bytes(const CalcRecord& rec) {
-    CalcFileBytes bytes{};
-    const auto a = encode_block_a(rec);
-    const auto b = encode_block_b(rec);
-    std::copy(a.begin(), a.end(), bytes.begin());
-    std::copy(b.begin(), b.end(), bytes.begin() + block_a_size);
-    return bytes;
-}
+CalcFileBytes file_bytes(const CalcRecord& rec) { return encode_calc_file(rec); }
 
 std::string tag_name(int i) {
     char name[16];
