@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (f == nullptr) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
-    if (read_configuration() != 1) return 0;
+    if (load_configuration_file().outcome != FileReadResult::read) return 0;
 
     // Every conversion the screens make with the loaded tables.
     for (int q = 0; q < unit_quantities; ++q) {
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // Written back and read again, the image is the same.
     uint8_t first[settings_image_size];
     encode_settings(settings, first);
-    if (write_configuration() != 1) return 0;
-    if (read_configuration() != 1) std::abort();
+    if (save_configuration_file() != 0) return 0;
+    if (load_configuration_file().outcome != FileReadResult::read) std::abort();
     uint8_t second[settings_image_size];
     encode_settings(settings, second);
     if (std::memcmp(first, second, sizeof first) != 0) std::abort();

@@ -6,10 +6,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
-#include "config/file_errors.h"
 #include "config/settings.h"
-#include "messages/messages.h"
 #include "platform/files.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
@@ -20,8 +19,6 @@ constexpr std::string_view kConfigName = "quorvel.ini";
 constexpr std::string_view kNetworkName = "quorvel.net";
 constexpr std::size_t kNetworkFileSize = 64;
 
-enum : int { err_config_corrupted = 100, err_config_deleted = 101, err_network_file = 105 };
-
 // Values of a loaded image that would make the conversions misbehave: a unit
 // system outside 0..4 counts as ENGLISH, a factor that is zero or not finite
 // becomes 1.
@@ -30,6 +27,18 @@ void settle_loaded_settings() {
     for (auto& row : settings.unit_factor)
         for (double& f : row)
             if (!std::isfinite(f) || f == 0.0) f = 1.0;
+}
+
+// Reads a file of exactly N bytes into `bytes`; any other size deletes it.
+template <std::size_t N>
+FileReadResult read_whole_file(const std::string& path, std::array<uint8_t, N>& bytes) {
+    off_t size = 0;
+    const int raw = open_for_reading(path, size);
+    if (raw < 0) return {FileReadResult::failed, errno, false};
+    FileDescriptor fd(raw);
+    if (size != static_cast<off_t>(N)) return {FileReadResult::wrong_size, 0, ::unlink(path.c_str()) == 0};
+    if (const int err = read_exact(fd.fd, bytes.data(), bytes.size())) return {FileReadResult::failed, err, false};
+    return {FileReadResult::read, 0, false};
 }
 
 }  // namespace
@@ -44,71 +53,29 @@ std::string network_file_path() {
                      kNetworkName);
 }
 
-int read_configuration() {
-    const std::string path = configuration_path();
-    for (;;) {
-        off_t size = 0;
-        const int raw = open_for_reading(path, size);
-        if (raw < 0) {
-            if (retry_device_error(errno)) continue;
-            return 0;
-        }
-        FileDescriptor fd(raw);
-        if (size == static_cast<off_t>(settings_image_size)) {
-            std::array<uint8_t, settings_image_size> image{};
-            const int err = read_exact(fd.fd, image.data(), image.size());
-            if (err) {
-                if (retry_device_error(err)) continue;
-                return 0;
-            }
-            decode_settings(settings, image.data());
-            settle_loaded_settings();
-            return 1;
-        }
-        show_error(::unlink(path.c_str()) == 0 ? err_config_deleted : err_config_corrupted);
-        return 0;
+FileReadResult load_configuration_file() {
+    std::array<uint8_t, settings_image_size> image{};
+    const FileReadResult result = read_whole_file(configuration_path(), image);
+    if (result.outcome == FileReadResult::read) {
+        decode_settings(settings, image.data());
+        settle_loaded_settings();
     }
+    return result;
 }
 
-int write_configuration() {
-    const std::string path = configuration_path();
+int save_configuration_file() {
     std::array<uint8_t, settings_image_size> image{};
     encode_settings(settings, image.data());
-    for (;;) {
-        const int err = replace_file(path, image);
-        if (err == 0) return 1;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return 0;
-    }
+    return replace_file(configuration_path(), image);
 }
 
-void read_network_file() {
-    const std::string path = network_file_path();
-    for (;;) {
-        off_t size = 0;
-        const int raw = open_for_reading(path, size);
-        if (raw < 0) {
-            if (retry_device_error(errno)) continue;
-            show_error(err_network_file);
-            return;
-        }
-        FileDescriptor fd(raw);
-        if (size == static_cast<off_t>(kNetworkFileSize)) {
-            std::array<uint8_t, kNetworkFileSize> bytes{};
-            const int err = read_exact(fd.fd, bytes.data(), bytes.size());
-            if (err) {
-                if (retry_device_error(err)) continue;
-                show_error(err_network_file);
-                return;
-            }
-            static_assert(sizeof calc_record.net_dir == kNetworkFileSize);
-            for (std::size_t i = 0; i < kNetworkFileSize; ++i) calc_record.net_dir[i] = static_cast<char>(bytes[i]);
-            calc_record.net_dir[kNetworkFileSize - 1] = '\0';  // a 64-byte name without a NUL stops at 63
-            return;
-        }
-        ::unlink(path.c_str());
-        show_error(err_network_file);
-        return;
+FileReadResult load_network_file() {
+    std::array<uint8_t, kNetworkFileSize> bytes{};
+    const FileReadResult result = read_whole_file(network_file_path(), bytes);
+    if (result.outcome == FileReadResult::read) {
+        static_assert(sizeof calc_record.net_dir == kNetworkFileSize);
+        for (std::size_t i = 0; i < kNetworkFileSize; ++i) calc_record.net_dir[i] = static_cast<char>(bytes[i]);
+        calc_record.net_dir[kNetworkFileSize - 1] = '\0';  // a 64-byte name without a NUL stops at 63
     }
+    return result;
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "config/reference_densities.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
-#include "sizing/reference_densities.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/reference_densities.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
-#include "sizing/reference_densities.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "config/reference_densities.h"
 #include "fluids/flow_equations.h"
 #include "record/calc_record.h"
 #include "sizing/expansion.h"
-#include "sizing/reference_densities.h"
 
 namespace {
 
@@ -14,11 +14,6 @@ constexpr double rankine_60f = 519.67;
 constexpr double gas_constant = 10.73151;         // psia ft3 / (lbmol deg R)
 constexpr double bpd_per_gpm = 34.28571429;       // US barrels per day in one US gallon per minute
 constexpr double water_lbh_per_gpm = 500.2296054;  // lb/h of one US gpm of water at 60 deg F
-
-void mark_changed() {
-    calc_record.calculated = 0;
-    saved_flag = 0;
-}
 
 // Rescales both flows from the old flow category to the new one.  Each
 // category's "mass per unit flow" turns its flow into lb/h; a category that
@@ -122,7 +117,7 @@ void liquid_flow_converter() {
         rescale_flows(old_cat, new_cat, liquid_mass_per_unit(old_cat, sgb, sgf),
                       liquid_mass_per_unit(new_cat, sgb, sgf));
     }
-    mark_changed();
+    mark_record_changed();
 }
 
 void gas_flow_converter() {
@@ -141,5 +136,5 @@ void gas_flow_converter() {
         const int new_cat = flow_category(new_eq);
         rescale_flows(old_cat, new_cat, gas_mass_per_unit(old_cat, rho), gas_mass_per_unit(new_cat, rho));
     }
-    mark_changed();
+    mark_record_changed();
 }

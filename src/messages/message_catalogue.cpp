@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "record/calc_record.h"
-
 namespace {
 
 constexpr MessageFamily W = MessageFamily::warning;
@@ -278,43 +276,23 @@ constexpr MessageLine lines[] = {
     {D, 7, 13, 18, "------------> ABORTING OPERATION <-----------"},
 };
 
-// WARNING #9: a square-edged plate for the gas and vapour equations, else the
-// thin square-edged liquid plate (type 11) with a discharge coefficient of 0.6.
-void set_critical_meter() {
-    if (calc_record.flow_equation < 6) {
-        calc_record.meter_type = 9;
-    } else {
-        calc_record.meter_type = 11;
-        calc_record.disch_coef = 0.6;
-    }
-    calc_record.meter_style = 1;
-    calc_record.tap_style = 0;
-}
-
-void set_concentric_flange_meter() {
-    calc_record.meter_type = 1;
-    calc_record.meter_style = 1;
-    calc_record.tap_style = 1;
-}
-
 constexpr int8_t frame_double_vertical = 4;
 constexpr int8_t frame_single = 1;
 
-constexpr MessageEntry plain(MessageFamily family, int number, uint8_t options = 0,
-                             void (*action)() = nullptr) {
+constexpr MessageEntry plain(MessageFamily family, int number, uint8_t options = 0) {
     return {family, static_cast<int16_t>(number),
             static_cast<int16_t>(family == E ? plain_error_wait_ms : message_wait_ms),
-            frame_double_vertical, options, {}, action};
+            frame_double_vertical, options, {}};
 }
 
 constexpr MessageEntry with_values(MessageFamily family, int number, MessageExtent fixed,
                                    int8_t frame = frame_double_vertical) {
-    return {family, static_cast<int16_t>(number), message_wait_ms, frame, msg_values, fixed, nullptr};
+    return {family, static_cast<int16_t>(number), message_wait_ms, frame, msg_values, fixed};
 }
 
 constexpr MessageEntry entries[] = {
     // Plain warnings.
-    plain(W, 1), plain(W, 9, 0, set_critical_meter), plain(W, 10, 0, set_concentric_flange_meter),
+    plain(W, 1), plain(W, 9), plain(W, 10),
     plain(W, 11), plain(W, 13), plain(W, 14), plain(W, 15), plain(W, 16), plain(W, 17),
     plain(W, 18), plain(W, 19), plain(W, 23), plain(W, 24, msg_key_first), plain(W, 25),
     // Warnings with values.

@@ -39,7 +39,6 @@ struct MessageEntry {
     int8_t frame;           // frame style of the window
     uint8_t options;        // MessageOption bits
     MessageExtent fixed;    // the window's extent where it is fixed; top 0: from the text
-    void (*action)();       // changes made to the record while shown, or nullptr
 };
 
 inline constexpr int message_wait_ms = 5000;

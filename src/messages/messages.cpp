@@ -20,6 +20,7 @@ namespace {
 constexpr int alert_tone_hz = 10;
 constexpr int alert_tone_ms = 250;
 constexpr int title_centred_without_tees = 6;
+constexpr int errno_out_of_memory = 12;  // shown as the "Not enough DOS memory" DOS error
 
 struct DisplayValue {
     double value;
@@ -67,7 +68,6 @@ void show_message(MessageFamily family, int number, std::span<const MessageArg> 
     window_dn(entry->frame, w, e.top, e.left, e.bottom, e.right, box_attr, true);
     window_title(title_centred_without_tees, w, message_title(family, number), attr);
     for (const PlacedLine& line : layout.lines) put_text(line.text, line.row, line.col, attr);
-    if (entry->action != nullptr) entry->action();
     if ((entry->options & msg_key_first) != 0) get_key();
     delay_ms(entry->wait_ms);
     window_up(w);
@@ -121,6 +121,10 @@ void show_error(int n) {
 void show_dos_error(int code) {
     message_log_record(MessageFamily::dos_error, code);
     show_message(MessageFamily::dos_error, dos_error_number(code));
+}
+
+void install_window_memory_alert() {
+    set_window_memory_alert([] { show_dos_error(errno_out_of_memory); });
 }
 
 void warn_min_line_size(double size) { show_line_size(2, size); }

@@ -9,6 +9,10 @@ void show_warning(int n);
 void show_error(int n);
 void show_dos_error(int code);
 
+// Makes window_dn show the DOS ERROR for "not enough memory" (#3) when the
+// save area of a window cannot be had.  Start-up calls it first.
+void install_window_memory_alert();
+
 // Warnings with values; sizes in inches, kind "pipe" or "bore".
 void warn_min_line_size(double size);
 void warn_max_line_size(double size);

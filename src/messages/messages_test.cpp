@@ -220,36 +220,6 @@ TEST_F(MessagesTest, ConfigurationErrorsClearTheScreenAndKeepTheirBoxColour) {
     EXPECT_EQ(screen_cells(), before);
 }
 
-TEST_F(MessagesTest, MeterWarningsSetTheMeterWhileShown) {
-    struct Case {
-        int warning;
-        int flow_equation;
-        int meter_type, meter_style, tap_style;
-        double disch_coef;
-    };
-    const Case cases[] = {
-        {9, 3, 9, 1, 0, 0.0},
-        {9, 5, 9, 1, 0, 0.0},
-        {9, 6, 11, 1, 0, 0.6},
-        {9, 11, 11, 1, 0, 0.6},
-        {10, 7, 1, 1, 1, 0.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.warning << " / " << c.flow_equation);
-        calc_record.flow_equation = static_cast<int16_t>(c.flow_equation);
-        calc_record.meter_type = 4;
-        calc_record.meter_style = 3;
-        calc_record.tap_style = 2;
-        calc_record.disch_coef = 0.0;
-        keys.push_key('k');
-        show_warning(c.warning);
-        EXPECT_EQ(calc_record.meter_type, c.meter_type);
-        EXPECT_EQ(calc_record.meter_style, c.meter_style);
-        EXPECT_EQ(calc_record.tap_style, c.tap_style);
-        EXPECT_EQ(calc_record.disch_coef, c.disch_coef);
-    }
-}
-
 TEST_F(MessagesTest, CatalogueEntriesWithRecordValues) {
     set_text(calc_record.tag, "FT-1001");
     calc_record.reynolds = 1750.4;

@@ -50,6 +50,12 @@ std::string directory_of(const std::string& path) {
     return path.substr(0, slash);
 }
 
+bool dir_exists(std::string_view path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    return ::stat(std::string(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 int open_for_reading(const std::string& path, off_t& size) {
     if (!path_fits(path)) {
         errno = ENAMETOOLONG;

@@ -32,6 +32,9 @@ std::string join_path(std::string_view dir, std::string_view name);
 // The directory part of a path: "." for a bare name, "/" for a file in the root.
 std::string directory_of(const std::string& path);
 
+// True when path names an existing directory (a trailing "/" is allowed).
+bool dir_exists(std::string_view path);
+
 // Opens a file for reading and gives its size; -1 with errno set when it
 // cannot be opened.
 int open_for_reading(const std::string& path, off_t& size);

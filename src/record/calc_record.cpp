@@ -6,7 +6,7 @@
 
 #include "record/byte_codec.h"
 #include "record/fixed_text.h"
-#include "sizing/materials.h"
+#include "record/materials.h"
 
 CalcRecord calc_record;
 int16_t saved_flag = 0;
@@ -190,12 +190,16 @@ int flow_category(int flow_equation) {
     return flow_equation >= 0 && flow_equation < 12 ? kCategory[flow_equation] : 0;
 }
 
+void mark_record_changed() {
+    calc_record.calculated = 0;
+    saved_flag = 0;
+}
+
 void record_new_defaults() {
     CalcRecord& r = calc_record;
-    r.calculated = 0;
+    mark_record_changed();
     r.meter_mat = 2;
     r.pipe_mat = r.meter_type = r.meter_style = r.tap_style = r.standard = 1;
-    saved_flag = 0;
     r.fluid_tap = 0;
     r.use_manometer = r.use_drain_vent = r.use_water_vapor = r.use_sat_liquid = r.use_quality = 0;
     r.calc_type = calc_bore;

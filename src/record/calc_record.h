@@ -52,6 +52,25 @@ enum MeterType : int16_t {
     meter_crit_orifice_12 = 12,
 };
 
+// meter_style of an orifice plate (meter_type 1)
+enum OrificeStyle : int16_t {
+    orifice_concentric = 1,
+    orifice_segmental = 2,
+    orifice_eccentric = 3,
+    orifice_integral = 4,
+    orifice_honed = 5,
+    orifice_quadrant = 6,
+    orifice_conic = 7,
+};
+
+// standard of an orifice plate
+enum OrificeStandard : int16_t {
+    standard_stolz = 1,          // ASME MFC-3M (1989) / ISO 5167
+    standard_rhg = 2,            // API 2530/AGA 3 (1992)
+    standard_buckingham = 3,     // API 2530/AGA 3 (1985)
+    standard_ifoa = 4,           // integral orifice assembly
+};
+
 inline constexpr std::size_t block_a_size = 554;
 inline constexpr std::size_t block_b_size = 1336;
 
@@ -214,6 +233,11 @@ extern int16_t fluid_since_print;
 extern int16_t last_flow_equation;
 extern int16_t prev_meter_type;
 
+// Every change of an input of the calculation ends here: the results no
+// longer belong to the inputs (calculated 0) and the tag is no longer saved
+// (saved_flag 0).
+void mark_record_changed();
+
 // The stored blocks as bytes.  decode keeps every byte of the block (text
 // slots are copied whole, so bytes after a terminator survive a round trip).
 std::array<uint8_t, block_a_size> encode_block_a(const CalcRecord& rec);
@@ -244,3 +268,7 @@ inline bool coefficient_is_given(int meter_type) {
     return meter_type == meter_special || meter_type == meter_crit_10 ||
            meter_type == meter_crit_orifice_11 || meter_type == meter_crit_orifice_12;
 }
+// The fixed coefficients of the square-edged plates of a liquid's critical
+// drop: thin (11) and thick (12).
+inline constexpr double thin_plate_coefficient = 0.6;
+inline constexpr double thick_plate_coefficient = 0.899;

@@ -45,6 +45,12 @@ struct Window {
 
 void draw_box(int style, int top, int left, int bottom, int right, int attr, bool shadow);
 void window_dn(int style, Window& w, int top, int left, int bottom, int right, int attr, bool shadow);
+// What window_dn raises when the save area of a window cannot be had (the
+// window is then not opened): the alert set here.  The message layer sets its
+// DOS ERROR for "not enough memory" at start-up (install_window_memory_alert);
+// before that nothing is shown.
+using WindowMemoryAlert = void (*)();
+void set_window_memory_alert(WindowMemoryAlert alert);
 void window_up(Window& w);
 void window_title(int style, const Window& w, std::string_view title, int attr);
 void window_title(int style, int row, int left, int right, std::string_view title, int attr);

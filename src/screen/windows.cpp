@@ -3,13 +3,16 @@
 #include <new>
 #include <stdexcept>
 
-#include "messages/messages.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 
 namespace {
 
-constexpr int errno_out_of_memory = 12;  // shown as the "Not enough DOS memory" DOS error
+WindowMemoryAlert memory_alert = nullptr;
+
+void alert_no_memory() {
+    if (memory_alert != nullptr) memory_alert();
+}
 
 // Visits the saved cells in buffer order: rows top .. bottom + 1, each from
 // column left to right + 2.
@@ -24,6 +27,8 @@ bool on_screen(int row, int col) { return row >= 1 && row <= screen_rows && col 
 
 }  // namespace
 
+void set_window_memory_alert(WindowMemoryAlert alert) { memory_alert = alert; }
+
 void window_dn(int style, Window& w, int top, int left, int bottom, int right, int attr, bool shadow) {
     w.save.clear();
     w.top = top;
@@ -37,11 +42,11 @@ void window_dn(int style, Window& w, int top, int left, int bottom, int right, i
             w.save.resize(static_cast<std::size_t>(rows * cols));
         } catch (const std::bad_alloc&) {
             w.save.clear();
-            show_dos_error(errno_out_of_memory);
+            alert_no_memory();
             return;
         } catch (const std::length_error&) {
             w.save.clear();
-            show_dos_error(errno_out_of_memory);
+            alert_no_memory();
             return;
         }
         for_each_saved_cell(w, [&](std::size_t i, int r, int c) {

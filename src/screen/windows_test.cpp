@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "messages/messages.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "testing/headless_fixture.h"

@@ -1,8 +1,8 @@
 // The Base pull-down: tap location, base pressure and temperature, the dP
 // reference temperature and the atmospheric pressure.
-#include "config/dp_reference_dialog.h"
 #include "config/settings.h"
 #include "config/units.h"
+#include "dialogs/dp_reference_dialog.h"
 #include "messages/messages.h"
 #include "record/calc_record.h"
 #include "screen/keyboard.h"

@@ -8,7 +8,7 @@
 #include "record/calc_record.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
-#include "sizing/sizing_driver.h"
+#include "shell/sizing_driver.h"
 #include "testing/headless_fixture.h"
 #include "testing/sample_tags.h"
 

@@ -3,7 +3,6 @@
 // the operating point and the permanent loss (or, for a critical drop of a
 // gas, the downstream pressure that keeps the flow critical).
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "config/settings.h"
@@ -11,6 +10,7 @@
 #include "record/calc_record.h"
 #include "screen/screen.h"
 #include "shell/main_screen_windows.h"
+#include "sizing/calculation.h"
 #include "sizing/expansion_factors.h"
 
 namespace {
@@ -33,14 +33,6 @@ void wide_label(int row, std::string_view text) {
 }
 void factor(int row, double value, const char* format = "%8.6f", int col = factor_col) {
     print_fitted(row, col, verify_attr(), format, value);
-}
-
-// Critical pressure ratio of an ideal gas, (2 / (k + 1)) ^ (k / (k - 1));
-// 0 for k up to 1 (or a k that gives no finite ratio).
-double critical_pressure_ratio(double k) {
-    if (!(k > 1.0)) return 0.0;
-    const double r = std::pow(2.0 / (k + 1.0), k / (k - 1.0));
-    return std::isfinite(r) ? r : 0.0;
 }
 
 // Bore, flow and dP calculations: Reynolds label, expansion-factor label,
@@ -69,8 +61,7 @@ void critical_gas_lines() {
     label(6, "Bore Rd");
     label(8, "Crit Exp, Ycr");
     label(24, "Pf2 <");
-    const double p2 = r.flow_pressure * r.ep_or_ftp * critical_pressure_ratio(r.k_or_fp);
-    factor(24, to_display(q_pressure, pressure_to_display(std::isfinite(p2) ? p2 : 0.0)), "%8.2f", 63);
+    factor(24, to_display(q_pressure, pressure_to_display(critical_downstream_pressure())), "%8.2f", 63);
     print_at(24, 72, screen_attr(), "%-8s", unit_label(q_pressure).c_str());
 }
 
@@ -92,15 +83,6 @@ void correction_factors() {
         label(15, r.use_sat_liquid == 1 ? "Fsat" : "Fx");
         factor(15, r.f_sat_quality);
     }
-}
-
-// Diameter ratio from the bore and the pipe I.D.; 0 while the pipe I.D. is
-// not known (0) or the ratio is no number.
-double bore_over_pipe() {
-    const CalcRecord& r = calc_record;
-    if (!(r.pipe_id > 0.0)) return 0.0;
-    const double b = r.bore / r.pipe_id;
-    return std::isfinite(b) ? b : 0.0;
 }
 
 // Segmental orifice dimensions, quadrant radius and the Buckingham terms.
@@ -157,7 +139,7 @@ void draw_calculated_results_window() {
     CalcRecord& r = calc_record;
     const bool gas = r.flow_equation < 6;
     // Beta first, so the permanent loss below and the beta line agree.
-    if (r.calc_type != calc_bore) r.beta = bore_over_pipe();
+    if (r.calc_type != calc_bore) r.beta = diameter_ratio();
 
     for (int row : {5, 8, 23, 24}) clear_row(row);
     label(5, "Size Fact, SM");

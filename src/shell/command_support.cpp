@@ -7,11 +7,6 @@
 #include "screen/screen.h"
 #include "shell/main_screen_redraw.h"
 
-void mark_record_changed() {
-    calc_record.calculated = 0;
-    saved_flag = 0;
-}
-
 void redraw() { redraw_main_screen(); }
 
 int edit_field_attr() { return reverse_attr(settings.attr_field); }

@@ -1,10 +1,6 @@
-// What the menu commands share: marking the record changed, redrawing the
-// main screen, and the in-place entry of a number on the main screen.
+// What the menu commands share: redrawing the main screen and the in-place
+// entry of a number on the main screen.
 #pragma once
-
-// Every command that changes an input of the calculation calls this: the
-// results no longer belong to the inputs and the tag is no longer saved.
-void mark_record_changed();
 
 // Redraws the contents of the main calculation screen from the record.
 void redraw();

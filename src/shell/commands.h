@@ -1,5 +1,5 @@
-// The commands of the Tag, Sizing, fActors, Meter/pipe, Calc, Base, Utility
-// and Help pull-downs and "Shell to dos" of the File pull-down, each run by
+// The commands of the Tag, fLuid, Sizing, fActors, Meter/pipe, Calc, Base,
+// Utility and Help pull-downs and "Shell to dos" of the File pull-down, each run by
 // its item of the menu tree.
 #pragma once
 
@@ -7,6 +7,22 @@
 
 // Tag
 void enter_tag_data(MenuBar& bar);
+
+// fLuid
+void input_fluid_properties_command(MenuBar& bar);
+void calc_fluid_properties_command(MenuBar& bar);
+void clear_all_data_command(MenuBar& bar);
+void gas_volume_flow_command(MenuBar& bar);
+void vapor_mass_flow_command(MenuBar& bar);
+void liquid_volume_flow_command(MenuBar& bar);
+void liquid_mass_flow_command(MenuBar& bar);
+// "clear all Data": asks "CLEAR ALL FLUID DATA?"; on "Yes" the fluid and the
+// data-sheet resets, the print counters go to 0 and the record is marked
+// changed.
+void clear_all_fluid_data();
+// "Calc fluid properties": the fluid data menu, then the five correction
+// switches off.
+void calc_fluid_properties();
 
 // Sizing
 void input_sizing_data_command(MenuBar& bar);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/correction_dialogs.h"
 #include "messages/messages.h"
 #include "record/calc_record.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
-#include "sizing/correction_factors.h"
 
 namespace {
 

@@ -12,10 +12,11 @@
 #include "config/units.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "record/materials.h"
 #include "screen/screen.h"
 #include "shell/main_screen_windows.h"
 #include "shell/meter_descriptions.h"
-#include "sizing/materials.h"
+#include "sizing/calculation.h"
 
 namespace {
 
@@ -142,20 +143,11 @@ void base_conditions_window() {
     print_at(24, 46, screen_attr(), "%-8s", absolute.c_str());
 }
 
-// ---- operating point ----
-
-// Normal over maximum flow (bore calculations) or the square root of normal
-// over maximum differential (the others), in percent.  A ratio that cannot
-// be formed keeps the previous value.
+// The operating point shown with the results; a ratio that cannot be formed
+// keeps the previous value.
 void update_beta_calc_pct() {
-    CalcRecord& r = calc_record;
-    double pct = NAN;
-    if (r.calc_type == calc_bore) {
-        if (r.flow_max != 0.0 && r.flow_norm <= r.flow_max) pct = r.flow_norm / r.flow_max * 100.0;
-    } else if (r.dp_max != 0.0) {
-        pct = std::sqrt(r.dp_norm / r.dp_max) * 100.0;
-    }
-    if (std::isfinite(pct)) r.beta_calc_pct = pct;
+    const double pct = operating_point_pct();
+    if (std::isfinite(pct)) calc_record.beta_calc_pct = pct;
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 // nothing yet.
 #include <array>
 
+#include "shell/command_support.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_loop.h"
 #include "shell/menu_dispatch.h"
+#include "sizing/meter_check.h"
 
 namespace {
 
@@ -82,6 +84,16 @@ constexpr auto tag_items = std::to_array<MenuItem>({
     {"Enter tag data", enter_tag_data},
 });
 
+constexpr auto fluid_items = std::to_array<MenuItem>({
+    {"Input fluid properties", input_fluid_properties_command},
+    {"Calc fluid properties", calc_fluid_properties_command},
+    {"clear all Data", clear_all_data_command},
+    {"Gas - volume flow", gas_volume_flow_command},
+    {"Vapor - mass flow", vapor_mass_flow_command},
+    {"Liquid - volume flow", liquid_volume_flow_command},
+    {"liQuid - mass flow", liquid_mass_flow_command},
+});
+
 constexpr auto sizing_items = std::to_array<MenuItem>({
     {"Input sizing data", input_sizing_data_command},
     {"Bore calc", bore_calc_command},
@@ -140,7 +152,16 @@ constexpr auto help_items = std::to_array<MenuItem>({
 
 void menu_file(MenuBar& bar) { run_pulldown(bar, file_items); }
 void menu_tag(MenuBar& bar) { run_pulldown(bar, tag_items); }
-// menu_fluid: the fLuid pull-down of fluids/fluid_menu.cpp
+// A new equation or new fluid data may rule out the chosen meter; a settled
+// standard shows before the check's warning.
+void menu_fluid(MenuBar& bar) {
+    const int item = run_pulldown(bar, fluid_items);
+    if (item >= 1 && item <= static_cast<int>(fluid_items.size())) {
+        if (settle_orifice_standard()) redraw();
+        check_meter_for_method();
+    }
+    redraw();
+}
 void menu_sizing(MenuBar& bar) { run_pulldown(bar, sizing_items); }
 void menu_factors(MenuBar& bar) { run_pulldown(bar, factors_items); }
 void menu_meter_pipe(MenuBar& bar) { run_pulldown(bar, meter_pipe_items); }

@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "config/settings.h"
+#include "dialogs/meter_selection.h"
+#include "dialogs/pipe_id_dialog.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "record/materials.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
-#include "sizing/materials.h"
-#include "sizing/meter_selection.h"
-#include "sizing/pipe_table.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void look_up_pipe(const PipeBefore& before) {
 }  // namespace
 
 void meter_type_command(MenuBar&) {
-    select_meter();
+    select_meter(redraw);
     redraw();
 }
 

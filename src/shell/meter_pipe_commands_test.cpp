@@ -40,6 +40,28 @@ TEST_F(MeterPipeCommandsTest, MaterialListsSetTheCodeAndTheLongNameOfANewCode) {
     EXPECT_EQ(menu_bar.open, 0);
 }
 
+// The meter type command redraws the main screen when the selection ends:
+// the redraw names the taps of a critical drop "NONE" and copies the
+// description of a user meter (type 6) into its short name.
+TEST_F(MeterPipeCommandsTest, MeterTypeEndsWithTheRedrawOfTheMainScreen) {
+    CalcRecord& r = calc_record;
+    r.calc_type = calc_crit_bore;  // gas: type 10 comes from the critical list
+    r.disch_coef = 0.75;
+    set_text(r.meter_desc, "CALIBRATED NOZZLE 1");
+    run({'m', 'm', 'E', '0', key_enter, 'F', 'T', key_enter, 'W', 'A', 'L', 'L', key_enter, key_esc});
+    EXPECT_EQ(r.meter_type, 10);
+    EXPECT_EQ(text_of(r.tap_desc), "NONE");
+    EXPECT_EQ(row_text(18, 31, 53), "CALIBRATED C COEFF     ");
+
+    r.calc_type = calc_bore;
+    r.disch_coef = 0.0;
+    set_text(r.meter_desc, "ORIFICE PLATE - CONCENTRIC");
+    set_text(r.meter_type_name, "ORIFICE PLATE");
+    run({'m', 'm', 'E', key_esc, 'M', 'Y', ' ', 'M', 'E', 'T', 'E', 'R', key_enter, key_enter, key_esc});
+    EXPECT_EQ(r.meter_type, 6);
+    EXPECT_EQ(text_of(r.meter_type_name), "MY METER");
+}
+
 TEST_F(MeterPipeCommandsTest, PipeSizeAndScheduleLookUpTheInsideDiameter) {
     CalcRecord& r = calc_record;
     set_text(r.schedule, "40");

@@ -1,8 +1,8 @@
 // The Sizing pull-down: the sizing data entry and the calculation types.
+#include "dialogs/sizing_entry.h"
 #include "record/calc_record.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
-#include "sizing/sizing_entry.h"
 
 namespace {
 

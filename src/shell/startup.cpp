@@ -5,7 +5,8 @@
 #include <string>
 
 #include "config/settings.h"
-#include "config/startup_configuration.h"
+#include "dialogs/pipe_id_dialog.h"
+#include "messages/messages.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "record/calc_record.h"
@@ -16,8 +17,8 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/program_title.h"
+#include "shell/startup_configuration.h"
 #include "shell/today.h"
-#include "sizing/pipe_table.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void show_title_screen() {
 }
 
 void startup() {
+    install_window_memory_alert();
     running = 1;
     clear_working_texts();
     set_csr_size(63, 0);

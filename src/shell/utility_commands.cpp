@@ -1,5 +1,5 @@
 // The Utility pull-down.
-#include "config/units_configuration.h"
+#include "dialogs/units_configuration.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
 

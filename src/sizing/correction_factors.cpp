@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "config/reference_densities.h"
 #include "record/calc_record.h"
-#include "sizing/reference_densities.h"
 
 namespace {
 constexpr double standard_gravity = 32.17405;   // ft/s2

@@ -1,4 +1,4 @@
-// Correction factors of the meter equation and their dialogs.
+// Correction factors of the meter equation.
 #pragma once
 
 // Sets f_manometer (Fm; 1.0 when the correction is off).
@@ -9,10 +9,3 @@ void water_vapor_factor();
 double drain_hole_factor();
 // Returns the saturated-liquid factor Fsat or the quality factor Fx.
 double sat_quality_factor();
-
-// The dialogs of the fActors pull-down.
-void manometer_dialog();
-void water_vapor_dialog();
-// Returns the hole diameter chosen (inches); the caller stores it in
-// drain_hole_dia.  The line and diameter chosen last are remembered.
-double drain_hole_dialog();

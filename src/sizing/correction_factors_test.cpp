@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "config/reference_densities.h"
 #include "record/calc_record.h"
-#include "sizing/reference_densities.h"
 #include "testing/headless_fixture.h"
 
 namespace {

@@ -2,13 +2,12 @@
 #include <array>
 #include <cmath>
 
-#include "messages/messages.h"
 #include "record/calc_record.h"
 #include "sizing/correction_factors.h"
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
+#include "sizing/input_validation.h"
 #include "sizing/limits.h"
-#include "sizing/sizing_driver.h"
 #include "sizing/solvers.h"
 
 namespace {
@@ -121,25 +120,37 @@ bool results_valid() {
            std::isfinite(r.ep_or_ftp) && finite_positive(r.f_drain);
 }
 
-int fail(int show) {
+// A failed solution leaves no result behind; ERROR #1 is the driver's.
+int fail() {
     record_reset_results();
-    if (show == 1) show_error(1);
     return 0;
 }
 
 }  // namespace
 
+double critical_pressure_ratio(double k) {
+    if (!(k > 1.0)) return 0.0;
+    const double ratio = pow(2.0 / (k + 1.0), k / (k - 1.0));
+    return std::isfinite(ratio) ? ratio : 0.0;
+}
+
+double critical_downstream_pressure() {
+    const CalcRecord& r = calc_record;
+    const double p2 = r.flow_pressure * r.ep_or_ftp * critical_pressure_ratio(r.k_or_fp);
+    return std::isfinite(p2) ? p2 : 0.0;
+}
+
 int size_critical_gas(int show) {
-    if (validate_inputs() == 0) return 0;
+    if (!validate_inputs().passed()) return 0;
     CalcRecord& r = calc_record;
-    if (!is_gas_equation(r.flow_equation) || !is_critical_calc(r.calc_type)) return fail(show);
+    if (!is_gas_equation(r.flow_equation) || !is_critical_calc(r.calc_type)) return fail();
 
     // Exactly four passes, without a convergence test.
     int row = 0;
     for (int pass = 0; pass < critical_passes; ++pass) one_pass(row);
 
     r.f_drain = drain_hole_factor();
-    if (!results_valid()) return fail(show);
+    if (!results_valid()) return fail();
     if (show == 1) check_limits();
     if (r.calc_type == calc_crit_bore) {
         r.beta = r.beta / sqrt(r.f_drain);

@@ -4,7 +4,7 @@
 
 #include "messages/messages.h"
 #include "record/calc_record.h"
-#include "sizing/materials.h"
+#include "record/materials.h"
 
 namespace {
 constexpr double rankine_offset = 459.67;

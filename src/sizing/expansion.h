@@ -1,7 +1,7 @@
 // Thermal expansion of bore and pipe, and the ideal-gas density.
 #pragma once
 
-#include "sizing/reference_densities.h"
+#include "config/reference_densities.h"
 
 // Computes fad (bore, from meter_mat) and fapd (pipe, from pipe_mat) at
 // flow_temp.  A factor that comes out at or below 0 (or not finite) is taken

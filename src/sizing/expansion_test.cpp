@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "config/reference_densities.h"
 #include "messages/messages.h"
 #include "record/calc_record.h"
-#include "sizing/materials.h"
-#include "sizing/reference_densities.h"
+#include "record/materials.h"
 #include "testing/headless_fixture.h"
 
 namespace {

@@ -1,10 +1,9 @@
 // The input check of the Calculate command.
+#include "sizing/input_validation.h"
+
 #include <array>
 
-#include "messages/messages.h"
 #include "record/calc_record.h"
-#include "sizing/input_highlight.h"
-#include "sizing/sizing_driver.h"
 
 namespace {
 
@@ -63,23 +62,25 @@ double value_of(InputField field) {
     return 0.0;
 }
 
-class InputCheck {
+class Findings {
 public:
     // A value counts as missing when it is exactly 0.
     void require(InputField field) {
         if (value_of(field) == 0.0) flag(field, status_missing);
     }
     void flag(InputField field, Status s) {
-        highlight_input(field);
+        fields_.push_back(field);
         status_ = s;
     }
     Status status() const { return status_; }
+    std::vector<InputField> fields() const { return fields_; }
 
 private:
     Status status_ = status_ok;
+    std::vector<InputField> fields_;
 };
 
-void check_sizing_inputs(InputCheck& check) {
+void check_sizing_inputs(Findings& check) {
     const CalcRecord& r = calc_record;
     switch (r.calc_type) {
     case calc_bore:
@@ -105,7 +106,7 @@ void check_sizing_inputs(InputCheck& check) {
     }
 }
 
-void check_fluid_inputs(InputCheck& check) {
+void check_fluid_inputs(Findings& check) {
     const CalcRecord& r = calc_record;
     if (r.flow_equation < 0 || r.flow_equation >= static_cast<int>(kFluidNeeds.size())) return;
     const FluidNeeds& needs = kFluidNeeds[static_cast<std::size_t>(r.flow_equation)];
@@ -125,31 +126,22 @@ void check_fluid_inputs(InputCheck& check) {
 
 }  // namespace
 
-int validate_inputs() {
+InputCheck validate_inputs() {
     const CalcRecord& r = calc_record;
-    InputCheck check;
+    Findings check;
     check_sizing_inputs(check);
     check_fluid_inputs(check);
     if (!(r.pipe_id > 0.0)) check.flag(F::pipe_id, status_missing);
-    if (check.status() != status_ok) {
-        show_error(kStatusError[check.status()]);
-        return 0;
-    }
+    if (check.status() != status_ok) return {kStatusError[check.status()], check.fields()};
     // The bore must fit the pipe where it is an input; the bore a critical-drop
     // bore calculation left behind is a result and is not held against a new pipe.
     const bool bore_is_input = r.calc_type == calc_flow || r.calc_type == calc_dp ||
                                r.calc_type == calc_crit_flow;
-    if (bore_is_input && r.pipe_id < r.bore) {
-        show_error(11);
-        return 0;
-    }
+    if (bore_is_input && r.pipe_id < r.bore) return {11, {}};
     // The given maximum differential may not exceed the flowing pressure.  The
     // dP and critical-drop calculations compute their differential, so the
     // value left from an earlier solution is not held against them.
     const bool dp_is_input = r.calc_type == calc_bore || r.calc_type == calc_flow;
-    if (dp_is_input && r.flow_pressure - r.dp_max / inches_water_per_psi < 0.0) {
-        show_error(37);
-        return 0;
-    }
-    return 1;
+    if (dp_is_input && r.flow_pressure - r.dp_max / inches_water_per_psi < 0.0) return {37, {}};
+    return {};
 }

@@ -2,12 +2,7 @@
 
 #include <array>
 
-#include "config/settings.h"
-#include "config/units.h"
-#include "record/calc_record.h"
 #include "record/fixed_text.h"
-#include "screen/keyboard.h"
-#include "screen/screen.h"
 
 namespace {
 
@@ -75,51 +70,11 @@ std::optional<double> pipe_table_id(double nominal, int column) {
     return id;
 }
 
-namespace {
-
-// The WARNING! dialog for a pair that is not in the table: the inside
-// diameter in the pipe dimension unit; it cannot be left with 0.
-void ask_pipe_id(double old_id) {
-    const double factor = to_display(q_pipe, 1.0);
-    const int alert = settings.attr_alert;
-    tone(10, 250);
-    Window w;
-    window_dn(2, w, 10, 17, 18, 64, alert, true);
-    print_centered(11, alert, "WARNING!");
-    print_centered(12, alert, "--------");
-    print_at(13, 19, alert, "The given outlet pipe  diameter and schedule");
-    print_at(14, 19, alert, "is not standard.  Please enter the pipe I.D.");
-    print_at(15, 19, alert, "below.");
-    print_at(17, 19, alert, "ENTER PIPE I.D. ->");
-    print_at(17, 54, alert, "%s", unit_label(q_pipe).c_str());
-    const int edit_attr = reverse_attr(settings.attr_screen);
-    bool entered = false;
-    while (calc_record.pipe_id == 0.0 || !entered) {
-        int key = 0;
-        double v = edit_number(17, 43, edit_attr, key, old_id * factor, "%8.3f", 9999.999, 0.0);
-        calc_record.pipe_id = factor != 0.0 ? v / factor : 0.0;
-        entered = true;
-    }
-    window_up(w);
-}
-
-}  // namespace
-
-double lookup_pipe_id(double nominal, char (&schedule)[8]) {
-    CalcRecord& r = calc_record;
-    const double old_id = r.pipe_id;
+std::optional<double> standard_pipe_id(double nominal, char (&schedule)[8]) {
     int column = pipe_schedule_column(text_of(schedule));
     if (column < 0) {
         set_text(schedule, "STD");
         column = kStdColumn;
     }
-    if (auto id = pipe_table_id(nominal, column)) {
-        r.pipe_id = *id;
-        return r.pipe_id;
-    }
-    r.pipe_id = old_id;
-    ask_pipe_id(old_id);
-    int key = 0;
-    edit_text(12, 42, reverse_attr(settings.attr_screen), key, schedule, 7);
-    return r.pipe_id;
+    return pipe_table_id(nominal, column);
 }

@@ -15,8 +15,7 @@ int pipe_size_row(double nominal);
 // nothing when the pair is not standard.
 std::optional<double> pipe_table_id(double nominal, int column);
 
-// Sets calc_record.pipe_id from the nominal size and schedule text and
-// returns it.  An unknown schedule text becomes "STD" in the record.  A pair
-// that is not in the table asks for the inside diameter in a warning dialog
-// (in the pipe dimension unit), then for the schedule text on the main screen.
-double lookup_pipe_id(double nominal, char (&schedule)[8]);
+// The table's inside diameter for a nominal size and a schedule text; an
+// unknown schedule text becomes "STD" first.  Nothing when the pair is not
+// standard.
+std::optional<double> standard_pipe_id(double nominal, char (&schedule)[8]);

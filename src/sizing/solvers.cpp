@@ -10,13 +10,13 @@
 #include "messages/messages.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "record/materials.h"
 #include "screen/keyboard.h"
 #include "sizing/correction_factors.h"
 #include "sizing/discharge_coefficients.h"
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/limits.h"
-#include "sizing/materials.h"
 
 namespace {
 
@@ -72,10 +72,10 @@ void stamp_calculation() {
         material_name(r.ds_pipe_mat, sizeof r.ds_pipe_mat, r.pipe_mat, 0);
 }
 
-int solver_failure(int show) {
+// A failed solution leaves no result behind; ERROR #1 is the driver's.
+int solver_failure() {
     record_reset_results();
     calc_record.calculated = 0;
-    if (show == 1) show_error(1);
     return 0;
 }
 
@@ -129,7 +129,7 @@ int size_bore(int show) {
     }
     r.size_factor = sizing_factor();
     // The meter passes Sm only with 0 < Sm < 1.
-    if (!(r.size_factor > 0.0 && r.size_factor < 1.0)) return solver_failure(show);
+    if (!(r.size_factor > 0.0 && r.size_factor < 1.0)) return solver_failure();
     r.reynolds = pipe_reynolds(r.flow_norm);
     r.beta = initial_beta();
 
@@ -140,22 +140,22 @@ int size_bore(int show) {
         previous = r.beta;
         r.exp_factor = expansion_or_one();
         if (coefficient_is_computed()) r.disch_coef = discharge_coefficient(show);
-        if (!(r.disch_coef > 0.0)) return solver_failure(show);
+        if (!(r.disch_coef > 0.0)) return solver_failure();
         // Fsat of a saturated liquid without vapour depends on beta.
         if (r.use_sat_liquid == 1 && r.quality_pct == 0.0) r.f_sat_quality = sat_quality_factor();
         r.beta = beta_from_sizing_factor();
         ++n;
-        if (previous > largest_beta || !std::isfinite(r.beta)) return solver_failure(show);
+        if (previous > largest_beta || !std::isfinite(r.beta)) return solver_failure();
     }
     // The limit is on the passes: a solution that needs all of them fails,
     // even when the last one lands within the tolerance.
-    if (n == solver_max_passes) return solver_failure(show);
+    if (n == solver_max_passes) return solver_failure();
 
     r.beta = r.beta * r.fapd / r.fad;  // from flowing to reference temperature
     r.bore = r.pipe_id * r.beta;
     r.size_factor = r.size_factor / r.f_water_vapor;
     if (is_segmental_orifice()) segment_geometry();
-    if (!results_finite()) return solver_failure(show);
+    if (!results_finite()) return solver_failure();
     stamp_calculation();
     return solver_success(show);
 }
@@ -194,9 +194,9 @@ int size_flow(int show) {
     int result = 0;
     if (converged) {
         r.flow_max = std::sqrt(r.dp_max / r.dp_norm) * r.flow_norm;
-        result = results_finite() && r.flow_norm > 0.0 ? solver_success(show) : solver_failure(show);
+        result = results_finite() && r.flow_norm > 0.0 ? solver_success(show) : solver_failure();
     } else {
-        result = solver_failure(show);
+        result = solver_failure();
     }
     stamp_calculation();
     return result;
@@ -235,9 +235,9 @@ int size_dp(int show) {
     if (converged) {
         r.dp_norm = std::pow(sizing_factor(), 2);
         r.dp_max = std::pow(r.flow_max / r.flow_norm, 2) * r.dp_norm;
-        result = results_finite() && r.dp_norm > 0.0 ? solver_success(show) : solver_failure(show);
+        result = results_finite() && r.dp_norm > 0.0 ? solver_success(show) : solver_failure();
     } else {
-        result = solver_failure(show);
+        result = solver_failure();
     }
     stamp_calculation();
     return result;

@@ -14,10 +14,11 @@ inline constexpr double largest_beta = 0.99;
 inline constexpr double largest_sizing_value = 1.1;   // S accepted in (0, 1.1)
 inline constexpr double psi_to_inches_water = 27.72976; // choked liquid differential
 
-// The three solvers.  show = 1 raises ERROR #1 on failure and runs the limit
-// checks after a success.  Each returns 1 on success and 0 on failure; a
-// failure resets the results of the record (record_reset_results) and
-// leaves calculated at 0.  A result that is not finite is a failure.
+// The three solvers.  show = 1 lets the coefficient routines raise their
+// errors and runs the limit checks after a success.  Each returns 1 on
+// success and 0 on failure; a failure resets the results of the record
+// (record_reset_results) and leaves calculated at 0, and shows nothing: the
+// sizing driver raises ERROR #1.  A result that is not finite is a failure.
 int size_bore(int show);
 int size_flow(int show);
 int size_dp(int show);

@@ -265,7 +265,6 @@ TEST_F(Solvers, FlowIterationWithoutConvergenceFailsAfter200Passes) {
     setup();
     set_text(r.calc_by, "");
     EXPECT_EQ(size_flow(1), 0);
-    EXPECT_TRUE(raised(MessageFamily::error, 1));
     EXPECT_EQ(r.calculated, 0);
     EXPECT_EQ(r.flow_norm, 0.0);
     EXPECT_EQ(r.flow_max, 0.0);
@@ -301,7 +300,7 @@ TEST_F(Solvers, ConvergenceOnTheLastAllowedPassStillFails) {
     EXPECT_EQ(r.flow_norm, 0.0);
 }
 
-TEST_F(Solvers, OversizedFlowFailsAtOnceWithError1) {
+TEST_F(Solvers, OversizedFlowFailsAtOnce) {
     natural_gas_orifice();
     calc_record.pipe_id = 1.0;  // Sm > 1: no bore can pass this flow
     calc_record.flow_max = calc_record.flow_norm = 5.0e7;
@@ -313,8 +312,7 @@ TEST_F(Solvers, OversizedFlowFailsAtOnceWithError1) {
     EXPECT_EQ(r.size_factor, 0.0);
     EXPECT_EQ(r.bore, 0.0);
     EXPECT_EQ(r.disch_coef, 0.0);
-    ASSERT_EQ(errors_raised(), 1);
-    EXPECT_TRUE(raised(MessageFamily::error, 1));
+    EXPECT_EQ(errors_raised(), 0);  // the failure is the driver's to report
     // No stamp after a failed bore calculation.
     EXPECT_STREQ(r.calc_by, "EARLIER USER");
     EXPECT_STREQ(r.calc_date, "Jan  1, 2020");
@@ -326,9 +324,8 @@ TEST_F(Solvers, CoefficientRoutineErrorFailsTheBoreSizing) {
     natural_gas_orifice();
     calc_record.meter_style = 5;
     EXPECT_EQ(size_bore(1), 0);
-    ASSERT_EQ(errors_raised(), 2);
-    EXPECT_EQ(message_log()[message_log().size() - 2].number, 2);
-    EXPECT_EQ(message_log().back().number, 1);
+    ASSERT_EQ(errors_raised(), 1);
+    EXPECT_EQ(message_log().back().number, 2);
 }
 
 TEST_F(Solvers, ShowZeroFailsSilently) {
@@ -359,7 +356,6 @@ TEST_F(Solvers, StampsFollowFlowAndDpFailuresButNotBoreFailures) {
         set_text(r.calc_date, "Jan  1, 2020");
         message_log_clear();
         EXPECT_EQ(c.solver(1), 0) << c.calc_type;
-        EXPECT_TRUE(raised(MessageFamily::error, 1)) << c.calc_type;
         EXPECT_EQ(std::strcmp(r.calc_by, "J. ENGINEER") == 0, c.stamped) << c.calc_type;
         EXPECT_EQ(std::strcmp(r.calc_date, "Dec 22, 2026") == 0, c.stamped) << c.calc_type;
         EXPECT_EQ(std::strcmp(r.ds_element_mat, "300+ SS") == 0, c.stamped) << c.calc_type;
@@ -378,7 +374,6 @@ TEST_F(Solvers, BoreEqualToPipeWithExpandingBoreFailsInsteadOfStoringNaN) {
     r.bore = r.pipe_id;
     r.dp_norm = 64.0;
     EXPECT_EQ(size_flow(1), 0);
-    EXPECT_TRUE(raised(MessageFamily::error, 1));
     EXPECT_EQ(r.calculated, 0);
     EXPECT_EQ(r.flow_max, 0.0);
     EXPECT_EQ(r.flow_norm, 0.0);
@@ -389,7 +384,6 @@ TEST_F(Solvers, BoreEqualToPipeWithExpandingBoreFailsInsteadOfStoringNaN) {
     r.flow_norm = 4.0e5;
     message_log_clear();
     EXPECT_EQ(size_dp(1), 0);
-    EXPECT_TRUE(raised(MessageFamily::error, 1));
     EXPECT_EQ(r.dp_norm, 0.0);
 }
 
@@ -397,7 +391,6 @@ TEST_F(Solvers, CorruptInputFailsInsteadOfStoringNaN) {
     natural_gas_orifice();
     calc_record.viscosity = std::nan("");  // from a damaged calculation file
     EXPECT_EQ(size_bore(1), 0);
-    EXPECT_TRUE(raised(MessageFamily::error, 1));
     EXPECT_EQ(calc_record.bore, 0.0);
     EXPECT_EQ(calc_record.beta, 0.0);
 }

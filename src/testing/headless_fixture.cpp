@@ -12,6 +12,7 @@ void HeadlessTest::SetUp() {
     record_new_defaults();
     saved_flag = calc_since_print = fluid_since_print = 0;
     message_log_enable(true);
+    install_window_memory_alert();  // as start-up does
 }
 
 void HeadlessTest::TearDown() {

@@ -1,0 +1,35 @@
+#include "messages/file_errors.h"
+
+#include <cerrno>
+
+#include "messages/critical_error.h"
+#include "messages/messages.h"
+
+namespace {
+bool device_error(int err) { return err == EROFS || err == EIO; }
+}  // namespace
+
+bool retry_device_error(int err) { return device_error(err) && critical_error_for_errno(err); }
+
+int dos_code_for(int err) {
+    switch (err) {
+    case ENAMETOOLONG:
+    case ENOTDIR:
+    case ELOOP:
+        return ENOENT;
+    case EISDIR:
+    case EPERM:
+    case ENOTEMPTY:
+        return EACCES;
+    case EDQUOT:
+    case EFBIG:
+        return ENOSPC;
+    default:
+        return err;
+    }
+}
+
+void report_file_error(int err) {
+    if (device_error(err)) return;  // the critical-error dialog has shown it
+    show_dos_error(dos_code_for(err));
+}

@@ -1,0 +1,18 @@
+// How a failed operation on one of the program's own files (configuration,
+// calculation, mixture, print and project files) reaches the user.
+#pragma once
+
+// Device errors (EROFS: write-protected, EIO: general failure) belong to the
+// critical-error dialog (SYSTEM ERROR #1 or #5), which answers retry or
+// abort.  Returns true when the operation is to be repeated; false for any
+// other error and for a device error that is not retried.
+bool retry_device_error(int err);
+
+// The DOS error code shown for errno: the numbers DOS shares (2, 9, 12, 13,
+// 24, 28) pass through; a name too long or a path through a non-directory is
+// "not found" (2), a directory in the way or an operation not permitted is
+// "access denied" (13), an exhausted quota or file-size limit is "no space" (28).
+int dos_code_for(int err);
+
+// show_dos_error for errno; device errors were shown by the critical-error dialog.
+void report_file_error(int err);
