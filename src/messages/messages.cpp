@@ -52,7 +52,6 @@ void show_message(MessageFamily family, int number, std::span<const MessageArg> 
     const MessageEntry* entry = find_message(family, number);
     if (MessageCollector* c = active_message_collector()) {
         if (entry != nullptr) collect(*c, family, number, layout_message(*entry, args));
-        if (entry != nullptr && entry->action != nullptr) entry->action();
         return;
     }
     tone(alert_tone_hz, alert_tone_ms);

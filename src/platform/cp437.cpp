@@ -56,7 +56,10 @@ std::string cp437_to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
-        const char32_t cp = cp437_unicode[static_cast<uint8_t>(ch)];
+        const auto code = static_cast<uint8_t>(ch);
+        // Line breaks, tabs and the other control bytes stay what they are in
+        // a text file; only the screen shows them as the PC's glyphs.
+        const char32_t cp = code < 0x20 || code == 0x7F ? code : cp437_unicode[code];
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {
