@@ -9,7 +9,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "platform/cp437.h"
+#include "platform/text_encoding.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 
@@ -384,9 +384,11 @@ CsvImport import_csv(std::string_view text, const std::function<bool(const CalcR
                 good = v && *v == std::floor(*v) && *v >= -32768 && *v <= 32767;
                 if (good) member<int16_t>(rec, c) = static_cast<int16_t>(*v);
             } else if (c.kind == Kind::text) {
-                const auto cp = utf8_to_cp437(row[k]);
-                good = cp && cp->size() < c.size;
-                if (good) std::memcpy(&member<char>(rec, c), cp->c_str(), cp->size() + 1);
+                // A character CP437 lacks, a control character or a broken
+                // sequence comes back as NUL: such a text is not read.
+                const std::string cp = utf8_to_cp437(row[k], '\0');
+                good = cp.find('\0') == std::string::npos && cp.size() < c.size;
+                if (good) std::memcpy(&member<char>(rec, c), cp.c_str(), cp.size() + 1);
             }
         }
         for (std::size_t k = 0; good && k < row.size(); ++k) {

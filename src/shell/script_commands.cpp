@@ -12,7 +12,7 @@
 #include "config/units.h"
 #include "messages/file_errors.h"
 #include "messages/message_collector.h"
-#include "platform/cp437.h"
+#include "platform/text_encoding.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "record/calc_file.h"
