@@ -11,12 +11,13 @@
 #include "platform/terminal.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "screen/file_prompts.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
-#include "shell/program_title.h"
+#include "platform/program_title.h"
 #include "shell/startup_configuration.h"
 #include "shell/today.h"
 
@@ -30,7 +31,7 @@ void clear_working_texts() {
     set_text(r.net_dir, "");
     set_text(r.list_separator, ",");
     set_text(r.data_dir, "");
-    set_text(r.out_file_name, "");
+    out_file_name.clear();
     set_text(r.meter_mat_name, "");
     set_text(r.pipe_mat_name, "");
     set_text(r.meter_type_name, "");

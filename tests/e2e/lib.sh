@@ -216,3 +216,45 @@ assert_terminal_restored() {
 resize() {
     e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2"
 }
+
+# flange_tap_orifice NOMINAL SCHEDULE: Meter/pipe, Meter type Orifice,
+# Concentric, Flange taps, Stolz (ASME/ISO); then the nominal pipe size and
+# the schedule; the pull-down is left again.
+flange_tap_orifice() {
+    send m
+    wait_for "Nom pipe dia"
+    send m
+    wait_for "METER TYPE"
+    send o
+    wait_for "ORIFICE STYLE"
+    send c
+    wait_for "TAP STYLE"
+    send f
+    wait_for "DISCHARGE COEFFICIENT STANDARD"
+    send s
+    wait_gone "DISCHARGE COEFFICIENT STANDARD"
+    wait_for "Nom pipe dia"
+    send n
+    send_text "$1"
+    send Enter
+    wait_for "Nom Pipe Dia"
+    wait_for "Nom pipe dia"
+    send s
+    send_text "$2"
+    send Enter
+    wait_for "Pipe I.D."
+    send Escape
+    wait_gone "Nom pipe dia"
+}
+
+# calculate: Calc, Calculate; waits until the indicator on row 25 has gone
+# and the pull-down is closed again.
+calculate() {
+    send c
+    wait_for "│ Calculate │"
+    send c
+    wait_row_lacks 25 "CALCULATE" 60
+    wait_for "│ Calculate │"
+    send Escape
+    wait_gone "│ Calculate │"
+}

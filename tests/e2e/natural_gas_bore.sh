@@ -55,32 +55,11 @@ expect 11 "Tf1         60.0 deg F"
 expect 12 "U        0.01100 cPoise"
 expect 13 "k, Cp/Cv  1.3000"
 
-# Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz.
-send m
-wait_for "Nom pipe dia"
-send m
-wait_for "METER TYPE"
-send o
-wait_for "ORIFICE STYLE"
-send c
-wait_for "TAP STYLE"
-send f
-wait_for "DISCHARGE COEFFICIENT STANDARD"
-send s
-wait_gone "DISCHARGE COEFFICIENT STANDARD"
-# The pull-down is back: Nom pipe dia 6, Schedule 40.
-wait_for "Nom pipe dia"
-send n
-send_text 6
-send Enter
-wait_for "Nom Pipe Dia    6.0 in."
-wait_for "Nom pipe dia"
-send s
-send_text 40
-send Enter
-wait_for "Pipe I.D.     6.065 in."
-send Escape
-wait_gone "Nom pipe dia"
+# Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz; 6-inch
+# schedule 40.
+flange_tap_orifice 6 40
+expect 11 "Nom Pipe Dia    6.0 in."
+expect 13 "Pipe I.D.     6.065 in."
 expect 5 "Meter Type ORIFICE PLATE"
 expect 7 " CONCENTRIC "
 expect 9 " FLANGE TAPS "
@@ -103,13 +82,7 @@ wait_gone "Bore calc"
 expect 25 " CALCULATE "
 
 # Calc: the indicator on row 25 goes, the pull-down opens again.
-send c
-wait_for "│ Calculate │"
-send c
-wait_row_lacks 25 "CALCULATE" 60
-wait_for "│ Calculate │"
-send Escape
-wait_gone "│ Calculate │"
+calculate
 
 expect 5 "Size Fact, SM  0.267678"
 expect 6 "Pipe Rd         3479822"
