@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "config/units.h"
 #include "messages/message_catalogue.h"
+#include "messages/message_collector.h"
 #include "messages/message_layout.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
@@ -35,9 +36,25 @@ std::string absolute_pressure_label() {
     return std::string(text_of(settings.pressure_abs_label[current_unit_system()]));
 }
 
+// Keeps a message in the collector in force, with its lines as shown.
+void collect(MessageCollector& c, MessageFamily family, int number, const MessageLayout& layout) {
+    CollectedMessage m{family, number, message_title(family, number), {}};
+    for (const PlacedLine& line : layout.lines) {
+        std::string text = line.text;
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        const auto first = text.find_first_not_of(' ');
+        m.lines.push_back(first == std::string::npos ? std::string() : text.substr(first));
+    }
+    c.add(std::move(m));
+}
+
 void show_message(MessageFamily family, int number, std::span<const MessageArg> args = {}) {
-    tone(alert_tone_hz, alert_tone_ms);
     const MessageEntry* entry = find_message(family, number);
+    if (MessageCollector* c = active_message_collector()) {
+        if (entry != nullptr) collect(*c, family, number, layout_message(*entry, args));
+        return;
+    }
+    tone(alert_tone_hz, alert_tone_ms);
     if (entry == nullptr) return;
 
     const MessageLayout layout = layout_message(*entry, args);
@@ -137,4 +154,11 @@ void error_check_file(const char* name) {
     message_log_record(MessageFamily::error, 36, {}, n);
     const std::array<MessageArg, 1> args{n};
     show_message(MessageFamily::error, 36, args);
+}
+
+void warn_import_failed(const char* tag) {
+    const char* t = tag != nullptr ? tag : "";
+    message_log_record(MessageFamily::warning, 26, {}, t);
+    const std::array<MessageArg, 1> args{t};
+    show_message(MessageFamily::warning, 26, args);
 }

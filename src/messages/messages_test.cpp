@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "config/settings.h"
+#include "messages/message_collector.h"
 #include "messages/screen_snapshots_test.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
@@ -228,6 +229,26 @@ TEST_F(MessagesTest, CatalogueEntriesWithRecordValues) {
     EXPECT_EQ(shown_as(13, 34, "FT-1001     "), "FT-1001     ");
     EXPECT_EQ(shown_as(12, 16, "Error encountered importing  data for tag number"), "Error encountered importing  data for tag number");
     EXPECT_EQ(shown_as(13, 16, "plates is 2000.  Calculated Reynolds number is 1750.", 1), "plates is 2000.  Calculated Reynolds number is 1750.");
+}
+
+TEST_F(MessagesTest, CollectorKeepsFullTextsAndShowsNothing) {
+    fill_pattern();
+    const auto before = screen_cells();
+    {
+        MessageCollector collector;
+        show_warning(23);
+        show_error(16);
+        ASSERT_EQ(collector.messages().size(), 2u);
+        EXPECT_EQ(collector.messages()[0].title, "WARNING #23");
+        EXPECT_EQ(collector.messages()[0].text(),
+                  "Sizing parameter has not been calculated for this calculation.  Skipping to next record...");
+        EXPECT_EQ(collector.messages()[1].title, "ERROR #16");
+    }
+    EXPECT_EQ(active_message_collector(), nullptr);
+    EXPECT_EQ(screen_cells(), before);
+    EXPECT_TRUE(keys.tones().empty());
+    EXPECT_EQ(keys.now_ms(), 0u);
+    EXPECT_EQ(message_log().size(), 2u);  // the test hook still sees them
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/platform.h"
 
@@ -258,4 +259,24 @@ void remove_stale_temporaries(const std::string& path) {
         ::unlinkat(::dirfd(d), e->d_name, 0);
     }
     ::closedir(d);
+}
+
+int make_directories(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) return ec.value();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+int remove_file(const std::string& path) {
+    if (!path_fits(path)) return ENAMETOOLONG;
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+std::string working_directory() {
+    std::error_code ec;
+    std::string dir = std::filesystem::current_path(ec).string();
+    return ec ? std::string{} : dir;
 }

@@ -75,3 +75,13 @@ void remove_stale_temporaries(const std::string& path);
 // True for a name of the form ".NAME.XXXXXX" that replace_file gives the new
 // file of NAME (six letters or digits).
 bool is_temporary_name_of(std::string_view entry, std::string_view name);
+
+// Makes the directory at path with any missing parents (mode 0777 less the
+// umask).  Returns 0 when it exists afterwards, else the errno.
+int make_directories(const std::string& path);
+
+// Removes the file at path; 0 or the errno.
+int remove_file(const std::string& path);
+
+// The current working directory; "" when it cannot be read.
+std::string working_directory();

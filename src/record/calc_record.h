@@ -247,6 +247,10 @@ std::array<uint8_t, block_a_size> encode_block_a(const CalcRecord& rec);
 std::array<uint8_t, block_b_size> encode_block_b(const CalcRecord& rec);
 void decode_block_a(CalcRecord& rec, const uint8_t* bytes);
 void decode_block_b(CalcRecord& rec, const uint8_t* bytes);
+// True when every real of the two stored blocks is a finite number.
+bool stored_reals_finite(const CalcRecord& rec);
+// Sets every real of the stored blocks that is not finite to 0.
+void clear_non_finite_reals(CalcRecord& rec);
 
 // New-record defaults (start-up).
 void record_new_defaults();

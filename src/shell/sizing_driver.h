@@ -14,3 +14,8 @@ void run_calculation();
 // and its ERROR message (#3, #5, #13, #11 or #37) shown.  The record is not
 // changed.
 int accept_inputs();
+
+// The same calculation without the screen (batch work and the command line):
+// the input check's ERROR, the solution and ERROR #1 are raised as messages,
+// nothing is highlighted or redrawn.  1 when the record was solved.
+int calculate_record();

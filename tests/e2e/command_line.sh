@@ -38,7 +38,7 @@ man_page="$(dirname "$E2E_BIN")/quorvel.1"
 head -n 1 "$man_page" | grep -qF "\"Quorvel $version\"" || e2e_fail "man page header: $(head -n 1 "$man_page")"
 # It says how to quit and what the program reads and answers to.
 for entry in "SH KEYS" "SH EXIT STATUS" "SH FILES" "SH ENVIRONMENT" "F10, Alt-X" quorvel.ini quorvel.net \
-    property.dat "*.cal, *.mix" "*.ptr" "B TERM" "B SHELL" "B NO_COLOR" "LANG"; do
+    property.dat "I *.cal" "I *.mix" "*.ptr" "B TERM" "B SHELL" "B NO_COLOR" "LANG"; do
     grep -qF -- "$entry" "$man_page" || e2e_fail "the man page lacks $entry"
 done
 grep -qF "**To quit:** press **F10** or **Alt-X**" "$E2E_SRC/README.md" || e2e_fail "the README does not say how to quit"

@@ -262,3 +262,80 @@ calculate() {
     send Escape
     wait_gone "│ Calculate │"
 }
+
+# size_natural_gas_orifice: from the main screen with the idle menu bar,
+# the natural-gas tag typed through the menus as a user does (GAS
+# VOL-PVT-BASE, Mw 17.4, Zb 0.998, Zf 0.95, 500 psig, 60 deg F, 0.011 cP,
+# k 1.3; a 6-inch schedule 40 concentric flange-tap orifice, Stolz;
+# 1,000,000 / 800,000 scfh at 100 in. wc), then Calc; the menu bar is idle
+# again at the end.  natural_gas_bore.sh checks its results by hand.
+size_natural_gas_orifice() {
+    # fLuid, Gas - volume flow, Pvt equation, flow @ Base conditions.
+    send l
+    wait_for "Gas - volume flow"
+    send g
+    wait_for "GAS VOLUME FLOW"
+    send p
+    wait_for "GAS VOLUME/PVT"
+    send b
+    wait_gone "GAS VOLUME/PVT"
+    wait_for "Input fluid properties"
+
+    # Input fluid properties: name, Mw, Zb, Zf, Pf, Tf, U, k.
+    send i
+    wait_for "<Press F1 for help>"
+    type_fields "NATURAL GAS" 17.4 0.998 0.95 500 60 0.011 1.3
+    wait_gone "<Press F1 for help>"
+    wait_for "Input fluid properties"
+    send Escape
+    wait_gone "Input fluid properties"
+    expect 5 "State GAS VOL-PVT-BASE"
+    expect 6 "Fluid NATURAL GAS"
+    expect 7 "Mw       17.4000"
+    expect 8 "Zb       0.99800"
+    expect 9 "Zf1      0.95000"
+    expect 10 "Pf1      500.000 psig"
+    expect 11 "Tf1         60.0 deg F"
+    expect 12 "U        0.01100 cPoise"
+    expect 13 "k, Cp/Cv  1.3000"
+
+    # Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz; 6-inch
+    # schedule 40.
+    flange_tap_orifice 6 40
+    expect 11 "Nom Pipe Dia    6.0 in."
+    expect 13 "Pipe I.D.     6.065 in."
+    expect 5 "Meter Type ORIFICE PLATE"
+    expect 7 " CONCENTRIC "
+    expect 9 " FLANGE TAPS "
+    expect 12 "Schedule    40"
+    expect 18 " ASME/ISO "
+
+    # Sizing, Input sizing data: Qm, Qn, dPm of the bore calculation.
+    send s
+    wait_for "Input sizing data"
+    send i
+    wait_for "<Press F1 for help>"
+    type_fields 1000000 800000 100
+    wait_for "dPm       100.0000 in. WC"
+    expect 16 "Qm       1000000.0 scfh"
+    expect 17 "Qn        800000.0 scfh"
+    expect 16 "CALCULATE FOR BORE"
+    wait_for "Bore calc"
+    send Escape
+    wait_gone "Bore calc"
+    expect 25 " CALCULATE "
+
+    # Calc: the indicator on row 25 goes, the pull-down opens again.
+    calculate
+}
+
+# exit_program: File, eXit to dos, Yes; waits until the program has ended
+# (its exit status in E2E_STATUS).
+exit_program() {
+    send f
+    wait_for "eXit to dos"
+    send x
+    wait_for "EXIT TO DOS?"
+    send y
+    wait_for_exit
+}

@@ -30,66 +30,8 @@ wait_for "pRint menu"
 send Escape
 wait_gone "pRint menu"
 
-# The fluid, the meter and pipe, the sizing data.
-send l
-wait_for "Gas - volume flow"
-send g
-wait_for "GAS VOLUME FLOW"
-send p
-wait_for "GAS VOLUME/PVT"
-send b
-wait_gone "GAS VOLUME/PVT"
-wait_for "Input fluid properties"
-send i
-wait_for "<Press F1 for help>"
-type_fields "NATURAL GAS" 17.4 0.998 0.95 500 60 0.011 1.3
-wait_gone "<Press F1 for help>"
-wait_for "Input fluid properties"
-send Escape
-wait_gone "Input fluid properties"
-
-send m
-wait_for "Nom pipe dia"
-send m
-wait_for "METER TYPE"
-send o
-wait_for "ORIFICE STYLE"
-send c
-wait_for "TAP STYLE"
-send f
-wait_for "DISCHARGE COEFFICIENT STANDARD"
-send s
-wait_gone "DISCHARGE COEFFICIENT STANDARD"
-wait_for "Nom pipe dia"
-send n
-send_text 6
-send Enter
-wait_for "Nom Pipe Dia    6.0 in."
-wait_for "Nom pipe dia"
-send s
-send_text 40
-send Enter
-wait_for "Pipe I.D.     6.065 in."
-send Escape
-wait_gone "Nom pipe dia"
-
-send s
-wait_for "Input sizing data"
-send i
-wait_for "<Press F1 for help>"
-type_fields 1000000 800000 100
-wait_for "dPm       100.0000 in. WC"
-wait_for "Bore calc"
-send Escape
-wait_gone "Bore calc"
-
-send c
-wait_for "│ Calculate │"
-send c
-wait_row_lacks 25 "CALCULATE" 60
-wait_for "│ Calculate │"
-send Escape
-wait_gone "│ Calculate │"
+# The fluid, the meter and pipe, the sizing data, Calc.
+size_natural_gas_orifice
 expect 18 "Bore       3.8608 in."
 
 # File, pRint menu, print Calculation sheet, to a File named CALC.

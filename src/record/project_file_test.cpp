@@ -1,0 +1,195 @@
+#include "record/project_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "record/fixed_text.h"
+#include "testing/sample_tags.h"
+#include "testing/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CalcRecord tag_record(const std::string& tag, double flow) {
+    CalcRecord rec{};
+    load_natural_gas_orifice(rec);
+    set_text(rec.tag, tag);
+    set_text(rec.service, "Fuel gas " + tag);
+    set_text(rec.line, "L-" + tag);
+    rec.flow_max = flow;
+    rec.calculated = 1;
+    return rec;
+}
+
+CalcFileBytes file_bytes(const CalcRecord& rec) { return encode_calc_file(rec); }
+
+std::string tag_name(int i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "FT-%04d", i);
+    return name;
+}
+
+TEST(ProjectFile, ManyTagsSavedListedRetrievedAndDeleted) {
+    ScratchDir dir;
+    ProjectFile project;
+    ASSERT_EQ(project.create(project_path(dir.path().string(), "JOB")), ProjectStatus::ok);
+    // Saved in reverse so the list's order is the file's own, not the saving order.
+    const auto stored = project.in_transaction([&] {
+        for (int i = 200; i >= 1; --i)
+            if (project.store(tag_record(tag_name(i), 1000.0 * i)) != ProjectStatus::ok) return false;
+        return true;
+    });
+    ASSERT_EQ(stored, ProjectStatus::ok);
+    project.close();
+
+    ASSERT_EQ(project.open((dir.path() / "JOB.prj").string()), ProjectStatus::ok);
+    const auto tags = project.list();
+    ASSERT_EQ(tags.size(), 200u);
+    for (int i = 1; i <= 200; ++i) {
+        EXPECT_EQ(tags[i - 1].tag, tag_name(i));
+        EXPECT_EQ(tags[i - 1].service, "Fuel gas " + tag_name(i));
+        EXPECT_EQ(tags[i - 1].line, "L-" + tag_name(i));
+        EXPECT_EQ(tags[i - 1].calculated, 1);
+        EXPECT_EQ(tags[i - 1].saved_at.size(), 19u);
+    }
+    CalcFileBytes bytes{};
+    ASSERT_EQ(project.load("FT-0137", bytes), ProjectStatus::ok);
+    EXPECT_EQ(bytes, file_bytes(tag_record("FT-0137", 137000.0)));
+
+    // Saving a tag again replaces its row.
+    ASSERT_EQ(project.store(tag_record("FT-0137", 5.0)), ProjectStatus::ok);
+    ASSERT_EQ(project.load("FT-0137", bytes), ProjectStatus::ok);
+    EXPECT_EQ(bytes, file_bytes(tag_record("FT-0137", 5.0)));
+    EXPECT_EQ(project.count(), 200u);
+
+    EXPECT_EQ(project.remove("FT-0137"), ProjectStatus::ok);
+    EXPECT_EQ(project.remove("FT-0137"), ProjectStatus::not_found);
+    EXPECT_FALSE(project.contains("FT-0137"));
+    EXPECT_EQ(project.load("FT-0137", bytes), ProjectStatus::not_found);
+    EXPECT_EQ(project.count(), 199u);
+    EXPECT_EQ(project.check_and_reindex(), ProjectStatus::ok);
+    EXPECT_EQ(project.compact(), ProjectStatus::ok);
+    EXPECT_EQ(project.count(), 199u);
+}
+
+TEST(ProjectFile, CreateRefusesAnExistingName) {
+    ScratchDir dir;
+    put_file("JOB.prj", Bytes{1, 2, 3});
+    ProjectFile project;
+    EXPECT_EQ(project.create("JOB.prj"), ProjectStatus::exists);
+    EXPECT_EQ(get_file("JOB.prj"), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(project.is_open());
+}
+
+// Writes an SQLite database by hand with the given PRAGMAs and table.
+void make_database(const char* path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path, &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST(ProjectFile, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
+    const std::string ours =
+        "CREATE TABLE tags (tag TEXT PRIMARY KEY, service TEXT, line TEXT, calculated INTEGER,"
+        " saved_at TEXT, record BLOB);";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        ProjectStatus expected;
+    };
+    const Case cases[] = {
+        {"text file", [] { put_file("x.prj", Bytes(3000, 'A')); }, ProjectStatus::not_a_project},
+        {"empty file", [] { put_file("x.prj", Bytes{}); }, ProjectStatus::not_a_project},
+        {"another program's database", [&] { make_database("x.prj", "CREATE TABLE t (a); PRAGMA user_version = 1;"); },
+         ProjectStatus::not_a_project},
+        {"our mark without the table",
+         [&] { make_database("x.prj", "PRAGMA application_id = 1364350544; PRAGMA user_version = 1; CREATE TABLE t (a);"); },
+         ProjectStatus::not_a_project},
+        {"a newer version",
+         [&] { make_database("x.prj", ours + "PRAGMA application_id = 1364350544; PRAGMA user_version = 2;"); },
+         ProjectStatus::newer_version},
+        {"a directory", [] { fs::create_directory("x.prj"); }, ProjectStatus::not_a_project},
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("x.prj", 0600), 0); }, ProjectStatus::not_a_project},
+        {"a symbolic link", [] {
+             ProjectFile real;
+             ASSERT_EQ(real.create("real.prj"), ProjectStatus::ok);
+             fs::create_symlink("real.prj", "x.prj");
+         }, ProjectStatus::not_a_project},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        c.make();
+        const bool regular = fs::is_regular_file(fs::symlink_status("x.prj"));
+        const Bytes before = regular ? get_file("x.prj") : Bytes{};
+        ProjectFile project;
+        EXPECT_EQ(project.open("x.prj"), c.expected) << c.what;
+        EXPECT_FALSE(project.is_open()) << c.what;
+        if (regular) {
+            EXPECT_EQ(get_file("x.prj"), before) << c.what;
+        }
+    }
+    ScratchDir dir;
+    ProjectFile project;
+    EXPECT_EQ(project.open("missing.prj"), ProjectStatus::not_found);
+}
+
+// A child rewrites every tag of the project in one transaction per round,
+// each round with its own flow; it is killed at a random moment.  Whatever
+// the moment, the project opens, passes the integrity check, and every tag
+// holds the same round: no transaction lands half-way.
+TEST(ProjectFile, KillDuringABatchSaveKeepsEveryTagWhole) {
+    ScratchDir dir;
+    constexpr int kTags = 40;
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+        for (int i = 0; i < kTags; ++i) ASSERT_EQ(project.store(tag_record(tag_name(i), 0.0)), ProjectStatus::ok);
+    }
+    std::srand(12345);
+    for (int run = 0; run < 30; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ProjectFile project;
+            if (project.open("JOB.prj") != ProjectStatus::ok) ::_exit(2);
+            for (int round = 1;; ++round) {
+                project.in_transaction([&] {
+                    for (int i = 0; i < kTags; ++i)
+                        if (project.store(tag_record(tag_name(i), round)) != ProjectStatus::ok) return false;
+                    return true;
+                });
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + std::rand() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run;
+
+        ProjectFile project;
+        ASSERT_EQ(project.open("JOB.prj"), ProjectStatus::ok) << "run " << run;
+        ASSERT_EQ(project.check_and_reindex(), ProjectStatus::ok) << "run " << run;
+        ASSERT_EQ(project.count(), static_cast<std::size_t>(kTags));
+        double round = -1;
+        for (int i = 0; i < kTags; ++i) {
+            CalcFileBytes bytes{};
+            ASSERT_EQ(project.load(tag_name(i), bytes), ProjectStatus::ok);
+            CalcRecord rec{};
+            decode_block_a(rec, bytes.data());
+            if (i == 0) round = rec.flow_max;
+            EXPECT_EQ(bytes, file_bytes(tag_record(tag_name(i), round))) << "run " << run << " tag " << i;
+        }
+    }
+}
+
+}  // namespace

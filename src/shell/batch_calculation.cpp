@@ -1,0 +1,97 @@
+#include "shell/batch_calculation.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "messages/message_collector.h"
+#include "platform/text_encoding.h"
+#include "platform/files.h"
+#include "record/calc_file.h"
+#include "record/fixed_text.h"
+#include "shell/sizing_driver.h"
+
+namespace {
+
+constexpr int warning_skipped = 23;  // "Sizing parameter has not been calculated ..."
+
+// The record and the flags a batch borrows, given back at the end.
+struct SavedState {
+    CalcRecord record = calc_record;
+    int16_t saved = saved_flag;
+    int16_t calc_print = calc_since_print;
+    int16_t fluid_print = fluid_since_print;
+    int16_t last_equation = last_flow_equation;
+    int16_t prev_meter = prev_meter_type;
+    ~SavedState() {
+        calc_record = record;
+        saved_flag = saved;
+        calc_since_print = calc_print;
+        fluid_since_print = fluid_print;
+        last_flow_equation = last_equation;
+        prev_meter_type = prev_meter;
+    }
+};
+
+void add_messages(std::string& out, const MessageCollector& collector) {
+    for (const CollectedMessage& m : collector.messages())
+        out += "    " + m.title + ": " + m.text() + "\n";
+}
+
+std::string file_name_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string check_file_path(const std::string& project_path) {
+    const std::string dir = directory_of(project_path);
+    std::string name = file_name_of(project_path);
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return project_path.find('/') == std::string::npos ? name + ".chk" : join_path(dir, name + ".chk");
+}
+
+BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int, int)>& progress) {
+    BatchSummary summary;
+    summary.check_path = check_file_path(project.path());
+    const std::vector<ProjectTagInfo> tags = project.list();
+    summary.tags = static_cast<int>(tags.size());
+
+    std::string report = "PROJECT DATA CHECK: " + file_name_of(project.path()) + "\n\n";
+    {
+        const SavedState keep;
+        MessageCollector collector;
+        summary.saved = project.in_transaction([&] {
+            for (std::size_t i = 0; i < tags.size(); ++i) {
+                if (progress) progress(static_cast<int>(i) + 1, summary.tags);
+                collector.clear();
+                report += "TAG " + tags[i].tag + "  " + tags[i].service + "\n";
+                CalcFileBytes bytes{};
+                int solved = 0;
+                if (project.load(tags[i].tag, bytes) == ProjectStatus::ok &&
+                    decode_calc_file(bytes, calc_record) == CalcFileStatus::ok) {
+                    solved = calculate_record();
+                    if (project.store(calc_record) != ProjectStatus::ok) return false;
+                }
+                if (solved) {
+                    ++summary.calculated;
+                } else {
+                    ++summary.failed;
+                    show_warning(warning_skipped);
+                }
+                add_messages(report, collector);
+                if (solved) report += "    Calculated\n";
+            }
+            return true;
+        });
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "\n%d tags: %d calculated, %d not calculated.\n", summary.tags,
+                  summary.calculated, summary.failed);
+    report += line;
+    const std::string text = cp437_to_utf8(report);
+    summary.check_error = replace_file(summary.check_path,
+                                       {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    return summary;
+}

@@ -1,0 +1,28 @@
+// Batch calculation of a project: every tag through the calculation, each
+// result saved back, and a data-check file "NAME.chk" beside the project
+// that lists, tag by tag, the errors and warnings raised with their texts.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "record/project_file.h"
+
+struct BatchSummary {
+    int tags = 0;
+    int calculated = 0;
+    int failed = 0;                 // tags the calculation refused or could not solve
+    ProjectStatus saved = ProjectStatus::ok;  // saving the results back
+    std::string check_path;         // the data-check file
+    int check_error = 0;            // 0, or the errno when it could not be written
+};
+
+// The data-check file of a project file: NAME.prj -> NAME.chk.
+std::string check_file_path(const std::string& project_path);
+
+// Calculates every tag of the open project in tag order; the messages are
+// collected, not shown.  progress(i, n) is called before tag i of n (1-based).
+// The results land in one transaction, so a crash or a full disk leaves the
+// project as it was before the batch.  The current record and its flags are
+// given back as they were.
+BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int, int)>& progress = {});
