@@ -3,11 +3,17 @@
 #include <string_view>
 
 #include "platform/program_title.h"
+#include "shell/script_commands.h"
 
 namespace {
 
 constexpr std::string_view usage_text =
     "Usage: quorvel [--help | --version]\n"
+    "       quorvel calc FILE.cal [--json]\n"
+    "       quorvel batch PROJECT.prj\n"
+    "       quorvel export PROJECT.prj [-o FILE.csv]\n"
+    "       quorvel import PROJECT.prj FILE.csv\n"
+    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n"
     "\n"
     "Sizes differential-pressure flow meters (orifice plates, flow nozzles,\n"
     "venturi tubes, flow tubes, critical-flow devices) on an 80 x 25 text\n"
@@ -21,14 +27,17 @@ constexpr std::string_view usage_text =
     "  -h, --help  show this text and exit\n"
     "  --version   show the version and exit\n"
     "\n"
+    "The other forms calculate, print, export and import without a terminal.\n"
+    "\n"
     "See quorvel(1).\n";
 
 }  // namespace
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
     if (argc <= 1) return CommandLine::run;
-    if (argc > 2) return CommandLine::usage_error;
     const std::string_view arg = argv[1];
+    if (is_script_command(arg)) return CommandLine::script;
+    if (argc > 2) return CommandLine::usage_error;
     if (arg == "--help" || arg == "-h") return CommandLine::help;
     if (arg == "--version") return CommandLine::version;
     return CommandLine::usage_error;
@@ -48,6 +57,7 @@ int answer_command_line(CommandLine what, std::FILE* out, std::FILE* err) {
         std::fputs("Try 'quorvel --help' for more information.\n", err);
         return 2;
     case CommandLine::run:
+    case CommandLine::script:
         break;
     }
     return 0;

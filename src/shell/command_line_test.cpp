@@ -19,6 +19,9 @@ TEST(CommandLine, OnlyHelpAndVersionAreArguments) {
         {{"quorvel", "file.cal"}, CommandLine::usage_error},
         {{"quorvel", "--help", "--version"}, CommandLine::usage_error},
         {{"quorvel", ""}, CommandLine::usage_error},
+        {{"quorvel", "calc", "gas.cal", "--json"}, CommandLine::script},
+        {{"quorvel", "export", "JOB.prj"}, CommandLine::script},
+        {{"quorvel", "calcs"}, CommandLine::usage_error},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse_command_line(static_cast<int>(c.argv.size()), c.argv.data()), c.what)

@@ -267,6 +267,10 @@ int import_command(const std::vector<std::string_view>& args, std::FILE* out, st
         return 1;
     }
     FileDescriptor file(fd);
+    if (size < 0) {  // a FIFO, a device or a directory: nothing to import
+        std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(EINVAL));
+        return 1;
+    }
     bytes.resize(static_cast<std::size_t>(size));
     if (const int e = read_exact(file.fd, bytes.data(), bytes.size()); e != 0) {
         std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(e));

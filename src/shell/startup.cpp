@@ -18,6 +18,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
+#include "shell/script_commands.h"
 #include "platform/program_title.h"
 #include "shell/startup_configuration.h"
 #include "shell/today.h"
@@ -84,8 +85,9 @@ void shutdown() {
 }
 
 int quorvel_main(int argc, const char* const* argv) {
-    if (const CommandLine what = parse_command_line(argc, argv); what != CommandLine::run)
-        return answer_command_line(what, stdout, stderr);
+    const CommandLine what = parse_command_line(argc, argv);
+    if (what == CommandLine::script) return run_script_command(argc, argv, stdout, stderr);
+    if (what != CommandLine::run) return answer_command_line(what, stdout, stderr);
     const char* why = nullptr;
     Backend* terminal = terminal_backend_start(&why);
     if (terminal == nullptr) {

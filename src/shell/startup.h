@@ -1,8 +1,8 @@
 // Start-up and shutdown of the program around the main loop.
 #pragma once
 
-// The whole program: --help and --version answered at once; otherwise the
-// terminal taken over, start-up, the main loop until the exit is confirmed,
+// The whole program: --help and --version answered at once, a script
+// command run without a terminal; otherwise the terminal taken over, start-up, the main loop until the exit is confirmed,
 // shutdown, the terminal given back.  Returns the exit status.
 int quorvel_main(int argc, const char* const* argv);
 

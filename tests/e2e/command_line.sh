@@ -32,6 +32,13 @@ setsid -w "$E2E_BIN" --bogus </dev/null >"$E2E_TMP/out" 2>"$E2E_TMP/err" || stat
 [ "$status" = 2 ] || e2e_fail "--bogus: exit status $status"
 [ ! -s "$E2E_TMP/out" ] && grep -qF "Usage: quorvel" "$E2E_TMP/err" || e2e_fail "--bogus: no usage on stderr"
 
+# A command for scripts is run, not taken for a usage error: a missing file
+# fails with its DOS ERROR (status 1).
+status=0
+(cd "$E2E_TMP" && setsid -w "$E2E_BIN" calc missing.cal </dev/null >"$E2E_TMP/out" 2>"$E2E_TMP/err") || status=$?
+[ "$status" = 1 ] || e2e_fail "calc missing.cal: exit status $status"
+grep -qF "DOS ERROR #1" "$E2E_TMP/err" || e2e_fail "calc missing.cal: $(cat "$E2E_TMP/err")"
+
 # The man page built beside the program carries the same number.
 man_page="$(dirname "$E2E_BIN")/quorvel.1"
 [ -f "$man_page" ] || e2e_fail "no man page at $man_page"
