@@ -97,9 +97,12 @@ void draw_values(const std::string& command) {
             print_at(row, form_col, attr, "%3u %3u      ->  ", form_char(f), form_char(f + 1));
     }
     draw_form_preview();
-    print_at(left_margin_row, form_col, attr, "%4.2f in.", settings.left_margin);
-    print_at(right_margin_row, form_col, attr, "%4.2f in.", settings.right_margin);
-    print_at(pitch_row, form_col, attr, "%5.2f char/inch", settings.chars_per_inch);
+    print_fitted(left_margin_row, form_col, attr, "%4.2f", settings.left_margin);
+    print_at(left_margin_row, form_col + 4, attr, " in.");
+    print_fitted(right_margin_row, form_col, attr, "%4.2f", settings.right_margin);
+    print_at(right_margin_row, form_col + 4, attr, " in.");
+    print_fitted(pitch_row, form_col, attr, "%5.2f", settings.chars_per_inch);
+    print_at(pitch_row, form_col + 5, attr, " char/inch");
     print_at(command_row, string_col, attr, "%-30.30s", command.c_str());
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/screen_colours.h"
 #include "dialogs/user_menu.h"
 #include "dialogs/units_configuration.h"
+#include "platform/platform.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
@@ -20,6 +21,7 @@ void units_command(MenuBar&) {
 // bar keeps its place, so the Utility pull-down opens again.
 void screen_colours_command(MenuBar& bar) {
     screen_colours();
+    set_alert_attribute(settings.attr_alert);  // its own look without colours
     const MenuBar before = bar;
     fill_cells(1, 1, 80, ' ', settings.attr_menu);
     menubar_create(bar, menu_bar_text, before.row, 1, settings.attr_menu, settings.attr_menu_hot);
