@@ -247,7 +247,9 @@ constexpr MessageLine lines[] = {
     {E, 101, 11, 19, "Corrupted configuration file \"QUORVEL.INI\"."},
     {E, 101, 12, 19, "Please reconfigure!"},
     // ERROR #102
-    {E, 102, 12, 30, "Drive does not exist!"},
+    // No drive letters on this system: a data path is refused when it is
+    // not absolute.
+    {E, 102, 12, 30, "Path must be absolute!"},
     // ERROR #103
     {E, 103, 12, 30, "Path name is invalid!"},
     // ERROR #104

@@ -41,7 +41,7 @@ TEST(MessageLayout, PlainMessagesSizeToTheirLongestLine) {
         {MessageFamily::warning, 1, {11, 17, 15, 66}},   // three lines of 46 at column 19
         {MessageFamily::warning, 24, {4, 14, 7, 66}},    // near the top of the screen
         {MessageFamily::error, 1, {11, 17, 14, 64}},     // trailing blanks count
-        {MessageFamily::error, 102, {11, 28, 13, 52}},   // one line
+        {MessageFamily::error, 102, {11, 28, 13, 53}},   // one line
         {MessageFamily::error, 104, {11, 11, 15, 69}},   // the centred third line on row 14
     };
     for (const Case& c : cases) {

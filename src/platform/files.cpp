@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -140,4 +141,24 @@ int replace_file(const std::string& path, std::span<const uint8_t> bytes) {
         ::close(dir_fd);
     }
     return 0;
+}
+
+int make_directories(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) return ec.value();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+int remove_file(const std::string& path) {
+    if (!path_fits(path)) return ENAMETOOLONG;
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+std::string working_directory() {
+    std::error_code ec;
+    std::string dir = std::filesystem::current_path(ec).string();
+    return ec ? std::string{} : dir;
 }

@@ -51,3 +51,13 @@ int write_all(int fd, const uint8_t* buf, std::size_t n);
 // file keeps its mode, and one the user may not write is refused as an
 // in-place write would be.  Returns 0, or the errno of the failure.
 int replace_file(const std::string& path, std::span<const uint8_t> bytes);
+
+// Makes the directory at path with any missing parents (mode 0777 less the
+// umask).  Returns 0 when it exists afterwards, else the errno.
+int make_directories(const std::string& path);
+
+// Removes the file at path; 0 or the errno.
+int remove_file(const std::string& path);
+
+// The current working directory; "" when it cannot be read.
+std::string working_directory();

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <limits>
 
@@ -161,15 +159,11 @@ TEST(CalcFile, FailedWriteLeavesTheOldFileWhole) {
 
     CalcRecord new_tag = sample_record();
     set_text(new_tag.tag, "NEW");
-    struct rlimit saved_limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
-    struct rlimit small = saved_limit;
-    small.rlim_cur = 100;
-    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int err = write_calc_file("T.cal", new_tag);
-    setrlimit(RLIMIT_FSIZE, &saved_limit);
-    std::signal(SIGXFSZ, old_handler);
+    int err;
+    {
+        FileSizeLimit full_disk(100);
+        err = write_calc_file("T.cal", new_tag);
+    }
     EXPECT_EQ(err, EFBIG);
     EXPECT_EQ(get_file("T.cal"), old_bytes);
 

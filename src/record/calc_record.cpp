@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "record/byte_codec.h"
 #include "record/fixed_text.h"
@@ -171,16 +172,38 @@ std::array<uint8_t, block_b_size> encode_block_b(const CalcRecord& rec) {
 void decode_block_a(CalcRecord& rec, const uint8_t* bytes) { decode_fields(&rec, kBlockA, bytes); }
 void decode_block_b(CalcRecord& rec, const uint8_t* bytes) { decode_fields(&rec, kBlockB, bytes); }
 
-bool stored_reals_finite(const CalcRecord& rec) {
-    const auto* base = reinterpret_cast<const unsigned char*>(&rec);
+namespace {
+
+// Calls visit(value) for every real of the two stored blocks.
+template <typename Record, typename Visit>
+void for_each_stored_real(Record& rec, Visit visit) {
+    auto* base = reinterpret_cast<std::conditional_t<std::is_const_v<Record>, const unsigned char, unsigned char>*>(&rec);
     for (std::span<const FieldDesc> layout : {std::span<const FieldDesc>(kBlockA), std::span<const FieldDesc>(kBlockB)})
-        for (const FieldDesc& f : layout) {
-            if (f.kind != FieldKind::f64) continue;
-            double v;
-            std::memcpy(&v, base + f.member, sizeof v);
-            if (!std::isfinite(v)) return false;
+        for (const FieldDesc& f : layout)
+            if (f.kind == FieldKind::f64) visit(base + f.member);
+}
+
+}  // namespace
+
+bool stored_reals_finite(const CalcRecord& rec) {
+    bool finite = true;
+    for_each_stored_real(rec, [&](const unsigned char* p) {
+        double v;
+        std::memcpy(&v, p, sizeof v);
+        if (!std::isfinite(v)) finite = false;
+    });
+    return finite;
+}
+
+void clear_non_finite_reals(CalcRecord& rec) {
+    for_each_stored_real(rec, [](unsigned char* p) {
+        double v;
+        std::memcpy(&v, p, sizeof v);
+        if (!std::isfinite(v)) {
+            v = 0.0;
+            std::memcpy(p, &v, sizeof v);
         }
-    return true;
+    });
 }
 
 int flow_category(int flow_equation) {

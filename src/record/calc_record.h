@@ -211,7 +211,6 @@ struct CalcRecord {
     // ---- working fields (not stored) ----
     char list_separator[3] = {};
     char data_dir[64] = {};
-    char out_file_name[14] = {};
     char meter_mat_name[13] = {};
     char pipe_mat_name[13] = {};
     char meter_type_name[14] = {};
@@ -246,6 +245,8 @@ void decode_block_a(CalcRecord& rec, const uint8_t* bytes);
 void decode_block_b(CalcRecord& rec, const uint8_t* bytes);
 // True when every real of the two stored blocks is a finite number.
 bool stored_reals_finite(const CalcRecord& rec);
+// Sets every real of the stored blocks that is not finite to 0.
+void clear_non_finite_reals(CalcRecord& rec);
 
 // New-record defaults (start-up).
 void record_new_defaults();

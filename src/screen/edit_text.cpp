@@ -15,16 +15,16 @@ bool any_character(int key) {
     return key >= 1 && key <= 255 && key != key_backspace && key != key_tab && key != key_enter && key != key_esc;
 }
 
-bool file_name_character(int key) {
-    return key == 33 || (key >= 35 && key <= 41) || key == 45 || (key >= 48 && key <= 57) ||
-           (key >= 64 && key <= 90) || (key >= 95 && key <= 123) || key == 125;
-}
-
 bool any_character_or_esc(int key) {
     return key >= 1 && key <= 255 && key != key_backspace && key != key_tab && key != key_enter;
 }
 
 }  // namespace
+
+bool file_name_character(int key) {
+    return key == 33 || (key >= 35 && key <= 41) || key == 45 || (key >= 48 && key <= 57) ||
+           (key >= 64 && key <= 90) || (key >= 95 && key <= 123) || key == 125;
+}
 
 void edit_text(int row, int col, int attr, int& key, char* text, int width) {
     if (width < 0) width = 0;

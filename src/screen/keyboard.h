@@ -9,6 +9,9 @@
 // 2 any including Esc.  Reset to 0 by edit_text when it finishes.
 extern int16_t input_mode;
 
+// The characters of input mode 1: those a file name may hold.
+bool file_name_character(int key);
+
 // Presents the screen and waits for a key.
 int get_key();
 // Edits text in place in width cells.  Only text[0 .. width - 1] is read and

@@ -59,6 +59,10 @@ void atm_pressure_command(MenuBar& bar);
 
 // Utility
 void units_command(MenuBar& bar);
+void screen_colours_command(MenuBar& bar);
+void printer_setup_command(MenuBar& bar);
+void user_data_command(MenuBar& bar);
+void file_path_command(MenuBar& bar);
 
 // Help
 void help_fluid_command(MenuBar& bar);

@@ -28,10 +28,10 @@ constexpr auto project_items = std::to_array<MenuItem>({
 constexpr PickMenu project_menu{"PROJECT MENU", 9, 28, project_items};
 
 constexpr auto calculation_items = std::to_array<MenuItem>({
-    {"Save calculation", nullptr},
-    {"Retrieve calculation", nullptr},
-    {"Delete calculation", nullptr},
-    {"New calculation", nullptr},
+    {"Save calculation", save_calculation_command},
+    {"Retrieve calculation", retrieve_calculation_command},
+    {"Delete calculation", delete_calculation_command},
+    {"New calculation", new_calculation_command},
 });
 constexpr PickMenu calculation_menu{"CALCULATION MENU", 11, 29, calculation_items};
 
@@ -133,11 +133,11 @@ constexpr auto base_items = std::to_array<MenuItem>({
 });
 
 constexpr auto utility_items = std::to_array<MenuItem>({
-    {"Scr colors", nullptr},
-    {"Printer setup", nullptr},
+    {"Scr colors", screen_colours_command},
+    {"Printer setup", printer_setup_command},
     {"Units", units_command},
-    {"user Data", nullptr},
-    {"File path", nullptr},
+    {"user Data", user_data_command},
+    {"File path", file_path_command},
 });
 
 constexpr auto help_items = std::to_array<MenuItem>({

@@ -25,6 +25,10 @@ int solve_checked_record() {
     const Solution solution = solve_calculation(1);
     // The one place a failed solution is reported.
     if (solution == Solution::failed) show_error(1);
+    // A solution that failed part-way may leave an intermediate that is not
+    // a number (a choked meter's Ftp for a beta far above 1); no such value
+    // stays in the record or reaches the screen.
+    clear_non_finite_reals(calc_record);
     calc_since_print = 1;
     update_quadrant_radius();
     return solution == Solution::solved ? 1 : 0;

@@ -157,3 +157,23 @@ TEST_F(Calculate, DispatchByCalculationTypeAndFluid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A choked flow so large that its bore is far beyond the pipe: the velocity
+// of approach term overflows and the solution fails; no infinite Ftp is left in
+// the record for the screen.
+TEST_F(Calculate, FailedSolutionLeavesNoNonFiniteNumber) {
+    CalcRecord& r = calc_record;
+    r.meter_type = meter_crit_nozzle_7;
+    r.calc_type = calc_crit_bore;
+    r.flow_max = 1.0e300;
+    r.flow_norm = 1.0e300;
+    run_calculation();
+    EXPECT_EQ(r.calculated, 0);
+    EXPECT_EQ(errors_raised(1), 1);
+    EXPECT_TRUE(stored_reals_finite(r));
+    EXPECT_EQ(r.ep_or_ftp, 0.0);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/terminal.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "screen/file_prompts.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 #include "shell/main_loop.h"
@@ -30,7 +31,7 @@ void clear_working_texts() {
     set_text(r.net_dir, "");
     set_text(r.list_separator, ",");
     set_text(r.data_dir, "");
-    set_text(r.out_file_name, "");
+    out_file_name.clear();
     set_text(r.meter_mat_name, "");
     set_text(r.pipe_mat_name, "");
     set_text(r.meter_type_name, "");

@@ -216,3 +216,107 @@ assert_terminal_restored() {
 resize() {
     e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2"
 }
+
+# size_natural_gas_orifice: from the main screen with the idle menu bar,
+# the natural-gas tag typed through the menus as a user does (GAS
+# VOL-PVT-BASE, Mw 17.4, Zb 0.998, Zf 0.95, 500 psig, 60 deg F, 0.011 cP,
+# k 1.3; a 6-inch schedule 40 concentric flange-tap orifice, Stolz;
+# 1,000,000 / 800,000 scfh at 100 in. wc), then Calc; the menu bar is idle
+# again at the end.  natural_gas_bore.sh checks its results by hand.
+size_natural_gas_orifice() {
+    # fLuid, Gas - volume flow, Pvt equation, flow @ Base conditions.
+    send l
+    wait_for "Gas - volume flow"
+    send g
+    wait_for "GAS VOLUME FLOW"
+    send p
+    wait_for "GAS VOLUME/PVT"
+    send b
+    wait_gone "GAS VOLUME/PVT"
+    wait_for "Input fluid properties"
+
+    # Input fluid properties: name, Mw, Zb, Zf, Pf, Tf, U, k.
+    send i
+    wait_for "<Press F1 for help>"
+    type_fields "NATURAL GAS" 17.4 0.998 0.95 500 60 0.011 1.3
+    wait_gone "<Press F1 for help>"
+    wait_for "Input fluid properties"
+    send Escape
+    wait_gone "Input fluid properties"
+    expect 5 "State GAS VOL-PVT-BASE"
+    expect 6 "Fluid NATURAL GAS"
+    expect 7 "Mw       17.4000"
+    expect 8 "Zb       0.99800"
+    expect 9 "Zf1      0.95000"
+    expect 10 "Pf1      500.000 psig"
+    expect 11 "Tf1         60.0 deg F"
+    expect 12 "U        0.01100 cPoise"
+    expect 13 "k, Cp/Cv  1.3000"
+
+    # Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz.
+    send m
+    wait_for "Nom pipe dia"
+    send m
+    wait_for "METER TYPE"
+    send o
+    wait_for "ORIFICE STYLE"
+    send c
+    wait_for "TAP STYLE"
+    send f
+    wait_for "DISCHARGE COEFFICIENT STANDARD"
+    send s
+    wait_gone "DISCHARGE COEFFICIENT STANDARD"
+    # The pull-down is back: Nom pipe dia 6, Schedule 40.
+    wait_for "Nom pipe dia"
+    send n
+    send_text 6
+    send Enter
+    wait_for "Nom Pipe Dia    6.0 in."
+    wait_for "Nom pipe dia"
+    send s
+    send_text 40
+    send Enter
+    wait_for "Pipe I.D.     6.065 in."
+    send Escape
+    wait_gone "Nom pipe dia"
+    expect 5 "Meter Type ORIFICE PLATE"
+    expect 7 " CONCENTRIC "
+    expect 9 " FLANGE TAPS "
+    expect 12 "Schedule    40"
+    expect 18 " ASME/ISO "
+
+    # Sizing, Input sizing data: Qm, Qn, dPm of the bore calculation.
+    send s
+    wait_for "Input sizing data"
+    send i
+    wait_for "<Press F1 for help>"
+    type_fields 1000000 800000 100
+    wait_for "dPm       100.0000 in. WC"
+    expect 16 "Qm       1000000.0 scfh"
+    expect 17 "Qn        800000.0 scfh"
+    expect 16 "CALCULATE FOR BORE"
+    wait_for "Bore calc"
+    send Escape
+    wait_gone "Bore calc"
+    expect 25 " CALCULATE "
+
+    # Calc: the indicator on row 25 goes, the pull-down opens again.
+    send c
+    wait_for "│ Calculate │"
+    send c
+    wait_row_lacks 25 "CALCULATE" 60
+    wait_for "│ Calculate │"
+    send Escape
+    wait_gone "│ Calculate │"
+}
+
+# exit_program: File, eXit to dos, Yes; waits until the program has ended
+# (its exit status in E2E_STATUS).
+exit_program() {
+    send f
+    wait_for "eXit to dos"
+    send x
+    wait_for "EXIT TO DOS?"
+    send y
+    wait_for_exit
+}

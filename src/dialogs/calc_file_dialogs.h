@@ -1,0 +1,38 @@
+// The calculation files of the CALCULATION MENU: retrieving a tag with its
+// verification window, saving it, deleting a file, and the question before
+// an unsaved tag is replaced by a new one.  Files are "*.cal" in the data
+// directory.
+#pragma once
+
+#include <string>
+
+// Lets the user pick a file, loads it into the record and asks for
+// confirmation in the VERIFY FILE OPEN window.  Returns 1 when the user
+// accepted the loaded file ("Open this file"); the caller redraws.  Whenever
+// the retrieval ends otherwise ("Cancel file retrieve", Esc, leaving the
+// file list), the record is put back as it was when the retrieval started.
+// Files of the wrong size or with values the program cannot use give ERROR
+// #17 and the list again, the record untouched.
+int open_calculation_file();
+
+// Saves the record as NAME.cal: refused with ERROR #16 unless it holds a
+// result calculated from its inputs; the name prompt starts from the last
+// calculation file used, else from the tag; an existing file is replaced
+// only after "(O)verwrite".  Returns 1 when the file was written (the record
+// is then marked saved); a failure shows the DOS ERROR of its cause and
+// leaves an old file whole.
+int save_calculation_file();
+
+// Picks a file and removes it after "Yes" in a box naming it.  Returns 1
+// when a file was removed.
+int delete_calculation_file();
+
+// "Yes" in the box that asks before an unsaved tag is dropped.
+bool confirm_discard_unsaved();
+
+// The name a calculation file was last saved under or opened from ("" after
+// a new calculation); the save prompt starts from it.
+extern std::string last_calc_file_name;
+
+// The tag as a file name: the characters a file name may hold, at most 8.
+std::string tag_file_name(std::string_view tag);

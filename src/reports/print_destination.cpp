@@ -1,0 +1,171 @@
+#include "reports/print_destination.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "messages/file_errors.h"
+#include "config/settings.h"
+#include "messages/critical_error.h"
+#include "messages/messages.h"
+#include "platform/files.h"
+#include "platform/spooler.h"
+#include "platform/text_encoding.h"
+#include "record/calc_record.h"
+#include "record/fixed_text.h"
+#include "reports/printer_command.h"
+#include "screen/file_prompts.h"
+#include "screen/keyboard.h"
+#include "screen/menus.h"
+
+namespace {
+
+constexpr int printer_open_error = 100;  // DOS ERROR #7 "Error opening print device for printing file!"
+
+constexpr std::array<std::string_view, 2> destination_items = {"Printer", "File"};
+constexpr std::string_view destination_title = "PRINT";
+constexpr int destination_row = 13, destination_col = 34;
+constexpr int frame_single = 1;
+
+// The report as the printer takes it, piped to the spooler at the end.
+class PrinterPrint final : public PrintStream {
+public:
+    PrinterPrint() : PrintStream(true) {}
+    void put(std::string_view b) override { bytes_.append(b); }
+    void deliver() override {
+        for (;;) {
+            switch (spool_job(printer_argv(), bytes_)) {
+            case SpoolResult::done:
+                return;
+            case SpoolResult::not_started:
+            case SpoolResult::refused:
+                show_dos_error(printer_open_error);
+                return;
+            case SpoolResult::broken_pipe:
+                // SYSTEM ERROR #4 "Printer not ready!": retry sends the whole job again.
+                if (!critical_error_for_errno(EPIPE)) return;
+                break;
+            }
+        }
+    }
+
+private:
+    std::string bytes_;
+};
+
+// The report as a text file: UTF-8 after the old content (append), written
+// whole at the end.
+class FilePrint final : public PrintStream {
+public:
+    FilePrint(std::string path, std::string old_content)
+        : PrintStream(false), path_(std::move(path)), old_(std::move(old_content)) {}
+    void put(std::string_view b) override { bytes_.append(b); }
+    void deliver() override {
+        const std::string content = old_ + cp437_to_utf8(bytes_) + "\n";
+        const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+        for (;;) {
+            const int err = replace_file(path_, bytes);
+            if (err == 0 || !retry_device_error(err)) {
+                if (err) report_file_error(err);
+                return;
+            }
+        }
+    }
+
+private:
+    std::string path_;
+    std::string old_;
+    std::string bytes_;
+};
+
+// 0, or the errno that keeps path from being written (an existing file the
+// user may not write, a directory in its place, a directory without write
+// permission), before anything is printed.
+int writable(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return EISDIR;
+        if (::access(path.c_str(), W_OK) != 0) return errno;
+    }
+    return ::access(directory_of(path).c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// The old content of a file printed after; 0 or the errno.
+int read_old_content(const std::string& path, std::string& content) {
+    off_t size = 0;
+    const int raw = open_for_reading(path, size);
+    if (raw < 0) return errno;
+    FileDescriptor fd(raw);
+    content.assign(static_cast<std::size_t>(size), '\0');
+    return read_exact(fd.fd, reinterpret_cast<uint8_t*>(content.data()), content.size());
+}
+
+// The print file's name from the prompt; false after Esc.  An empty name
+// names no file: the prompt comes back after the beep.
+bool ask_file_name() {
+    cut_extension(out_file_name);
+    for (;;) {
+        if (prompt_file_name(out_file_name, settings.attr_field) == 0) return false;
+        if (!out_file_name.empty()) return true;
+        beep();
+    }
+}
+
+std::unique_ptr<PrintStream> open_chosen(PrintDestination where) {
+    if (where == PrintDestination::printer) return open_printer();
+    if (!ask_file_name()) return nullptr;
+    const std::string path = build_data_path(text_of(calc_record.data_dir), out_file_name, print_file_extension);
+    const char answer = confirm_overwrite(path, "OAC", settings.attr_alert);
+    if (answer == 'C') return nullptr;
+    return open_print_file(path, answer == 'A');
+}
+
+}  // namespace
+
+int printer_status() {
+    if (settings.network_install == 1) return 0;
+    const std::vector<std::string> argv = printer_argv();
+    return !argv.empty() && program_available(argv.front()) ? 0 : 1;
+}
+
+std::unique_ptr<PrintStream> open_printer() {
+    if (printer_status() != 0) {
+        show_dos_error(printer_open_error);
+        return nullptr;
+    }
+    out_file_name = printer_device_name;
+    return std::make_unique<PrinterPrint>();
+}
+
+std::unique_ptr<PrintStream> open_print_file(const std::string& path, bool append) {
+    for (;;) {
+        std::string old;
+        int err = writable(path);
+        if (!err && append) err = read_old_content(path, old);
+        if (!err) return std::make_unique<FilePrint>(path, std::move(old));
+        if (!retry_device_error(err)) {
+            report_file_error(err);
+            return nullptr;
+        }
+    }
+}
+
+void count_print() {
+    if (fluid_since_print == 1 && calc_since_print == 1) ++calc_record.print_count;
+    fluid_since_print = 0;
+    calc_since_print = 0;
+}
+
+std::unique_ptr<PrintStream> open_print_destination(PrintDestination where) {
+    if (where == PrintDestination::ask) {
+        const int chosen = picklist(frame_single, destination_row, destination_col, destination_items,
+                                    destination_title, settings.attr_menu, settings.attr_menu_hot, true);
+        if (chosen == 0) return nullptr;
+        where = chosen == 1 ? PrintDestination::printer : PrintDestination::file;
+    }
+    std::unique_ptr<PrintStream> stream = open_chosen(where);
+    if (stream) count_print();
+    return stream;
+}
