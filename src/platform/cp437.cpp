@@ -52,7 +52,7 @@ std::optional<uint8_t> unicode_to_cp437(char32_t cp) {
     return it->code;
 }
 
-std::string cp437_to_utf8(std::string_view text) {
+std::string cp437_to_utf8_controls_kept(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
@@ -81,8 +81,10 @@ std::optional<std::string> utf8_to_cp437(std::string_view text) {
         const auto lead = static_cast<uint8_t>(text[i]);
         if (lead < 0x80) {
             // Plain ASCII stands for itself (0x01-0x1F would be PC glyphs on
-            // screen, but in a file they are control characters: refused).
-            if (lead < 0x20 || lead == 0x7F) return std::nullopt;
+            // screen, but in a file they are control characters: refused),
+            // except the line breaks and tabs a text written out keeps.
+            const bool layout = lead == '\n' || lead == '\r' || lead == '\t';
+            if ((lead < 0x20 && !layout) || lead == 0x7F) return std::nullopt;
             out.push_back(static_cast<char>(lead));
             ++i;
             continue;
