@@ -155,3 +155,10 @@ void error_check_file(const char* name) {
     const std::array<MessageArg, 1> args{n};
     show_message(MessageFamily::error, 36, args);
 }
+
+void warn_import_failed(const char* tag) {
+    const char* t = tag != nullptr ? tag : "";
+    message_log_record(MessageFamily::warning, 26, {}, t);
+    const std::array<MessageArg, 1> args{t};
+    show_message(MessageFamily::warning, 26, args);
+}

@@ -29,6 +29,8 @@ void error_flow_vapor_high(double vp);
 
 // ERROR #36 with the name of the check file it could not open.
 void error_check_file(const char* name);
+// WARNING #26 with the tag of an imported row that could not be read.
+void warn_import_failed(const char* tag);
 
 // Test hook: every message raised, in order.  Off (and empty) unless a test
 // turns it on; the program itself writes no log.

@@ -1,0 +1,315 @@
+#include "shell/script_commands.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "config/config_files.h"
+#include "config/settings.h"
+#include "config/units.h"
+#include "messages/file_errors.h"
+#include "messages/message_collector.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "record/calc_file.h"
+#include "record/fixed_text.h"
+#include "record/project_file.h"
+#include "reports/project_csv.h"
+#include "screen/screen.h"
+#include "shell/batch_calculation.h"
+#include "shell/main_screen.h"
+#include "shell/main_screen_redraw.h"
+#include "shell/sizing_driver.h"
+
+namespace {
+
+constexpr int error_bad_file = 17;  // "Invalid or corrupted data file.  Cannot retrieve"
+
+// The Calculated Results window of the main screen.
+constexpr int results_top = 5, results_bottom = 24, results_left = 56, results_right = 79;
+
+const char* const usage_lines =
+    "Usage: quorvel calc FILE.cal [--json]\n"
+    "       quorvel batch PROJECT.prj\n"
+    "       quorvel export PROJECT.prj [-o FILE.csv]\n"
+    "       quorvel import PROJECT.prj FILE.csv\n";
+
+// The settings of the current directory's quorvel.ini, read only when it is
+// a whole settings image (the full-screen program repairs a damaged one; a
+// script must not delete it).
+void load_settings() {
+    settings_defaults();
+    struct stat st {};
+    if (::stat(configuration_path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size == static_cast<off_t>(settings_image_size))
+        load_configuration_file();
+    record_new_defaults();
+}
+
+// Every collected message as "TITLE: text" lines.
+void write_messages(const MessageCollector& collector, std::FILE* err) {
+    for (const CollectedMessage& m : collector.messages())
+        std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
+}
+
+// The message of a file that could not be opened or read.
+void report_read_failure(const CalcFileResult& result) {
+    if (result.status == CalcFileStatus::cannot_read)
+        show_dos_error(dos_code_for(result.err));
+    else
+        show_error(error_bad_file);
+}
+
+// The Calculated Results window as drawn on the in-memory screen, one line
+// per row that holds anything.
+std::string results_text() {
+    draw_main_frame();
+    redraw_main_screen();
+    std::string out;
+    for (int row = results_top; row <= results_bottom; ++row) {
+        std::string line;
+        for (int col = results_left; col <= results_right; ++col)
+            line.push_back(static_cast<char>(video.at(row, col) & 0xFF));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        const auto first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        out += cp437_to_utf8(line.substr(first)) + "\n";
+    }
+    return out;
+}
+
+std::string json_string(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : cp437_to_utf8(text)) {
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(ch) < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
+                out += buf;
+            } else {
+                out.push_back(ch);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string json_number(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+// One result: its value in the current units with the unit's label.
+std::string json_quantity(double shown, const std::string& unit) {
+    return "{\"value\": " + json_number(shown) + ", \"unit\": " + json_string(unit) + "}";
+}
+
+std::string results_json(int solved, const MessageCollector& collector) {
+    const CalcRecord& r = calc_record;
+    const int flow_q = flow_category(r.flow_equation);
+    const std::string flow_unit = unit_label(flow_q);
+    std::string out = "{\n";
+    out += "  \"tag\": " + json_string(text_of(r.tag)) + ",\n";
+    out += "  \"service\": " + json_string(text_of(r.service)) + ",\n";
+    out += "  \"calculated\": " + std::string(solved ? "true" : "false") + ",\n";
+    out += "  \"calc_type\": " + std::to_string(r.calc_type) + ",\n";
+    out += "  \"flow_equation\": " + std::to_string(r.flow_equation) + ",\n";
+    out += "  \"results\": {\n";
+    const std::pair<const char*, std::string> rows[] = {
+        {"bore", json_quantity(to_display(q_bore, r.bore), unit_label(q_bore))},
+        {"beta", json_number(r.beta)},
+        {"discharge_coefficient", json_number(r.disch_coef)},
+        {"expansion_factor", json_number(r.exp_factor)},
+        {"reynolds", json_number(r.reynolds)},
+        {"size_factor", json_number(r.size_factor)},
+        {"flow_max", json_quantity(to_display(flow_q, r.flow_max), flow_unit)},
+        {"flow_norm", json_quantity(to_display(flow_q, r.flow_norm), flow_unit)},
+        {"dp_max", json_quantity(to_display(q_dp, r.dp_max), unit_label(q_dp))},
+        {"dp_norm", json_quantity(to_display(q_dp, r.dp_norm), unit_label(q_dp))},
+        {"pipe_id", json_quantity(to_display(q_pipe, r.pipe_id), unit_label(q_pipe))},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        out += "    \"" + std::string(rows[i].first) + "\": " + rows[i].second + (i + 1 < std::size(rows) ? ",\n" : "\n");
+    out += "  },\n  \"messages\": [";
+    const auto& messages = collector.messages();
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        out += std::string(i ? ", " : "") + "{\"title\": " + json_string(messages[i].title) +
+               ", \"text\": " + json_string(messages[i].text()) + "}";
+    out += "]\n}\n";
+    return out;
+}
+
+int usage_error(std::FILE* err) {
+    std::fputs(usage_lines, err);
+    std::fputs("Try 'quorvel --help' for more information.\n", err);
+    return 2;
+}
+
+int calc_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    bool json = false;
+    std::string file;
+    for (const auto a : args) {
+        if (a == "--json")
+            json = true;
+        else if (file.empty() && !a.empty() && a.front() != '-')
+            file = a;
+        else
+            return usage_error(err);
+    }
+    if (file.empty()) return usage_error(err);
+    MessageCollector collector;
+    const CalcFileResult read = read_calc_file(file, calc_record);
+    if (read.status != CalcFileStatus::ok) {
+        report_read_failure(read);
+        write_messages(collector, err);
+        return 1;
+    }
+    last_flow_equation = calc_record.flow_equation;
+    const int solved = calculate_record();
+    write_messages(collector, err);
+    const std::string text = json ? results_json(solved, collector) : results_text();
+    std::fputs(text.c_str(), out);
+    return solved ? 0 : 1;
+}
+
+// Opens an existing project; its failure written as the program would show it.
+bool open_project(ProjectFile& project, const std::string& path, std::FILE* err) {
+    const ProjectStatus s = project.open(path);
+    if (s == ProjectStatus::ok) return true;
+    MessageCollector collector;
+    if (s == ProjectStatus::not_found || s == ProjectStatus::failed)
+        show_dos_error(dos_code_for(s == ProjectStatus::not_found ? ENOENT : project.error_number()));
+    else
+        show_error(error_bad_file);
+    write_messages(collector, err);
+    return false;
+}
+
+int batch_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    if (args.size() != 1) return usage_error(err);
+    ProjectFile project;
+    if (!open_project(project, std::string(args[0]), err)) return 1;
+    const BatchSummary s = batch_calculate(project);
+    std::fprintf(out, "%d tags: %d calculated, %d not calculated.\n", s.tags, s.calculated, s.failed);
+    if (s.check_error != 0) {
+        MessageCollector collector;
+        error_check_file(s.check_path.c_str());
+        write_messages(collector, err);
+    }
+    if (s.saved != ProjectStatus::ok) {
+        std::fprintf(err, "quorvel: the results could not be saved in %s\n", project.path().c_str());
+        return 1;
+    }
+    return s.failed == 0 && s.check_error == 0 ? 0 : 1;
+}
+
+int export_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    std::string project_name, output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size())
+            output = args[++i];
+        else if (project_name.empty())
+            project_name = args[i];
+        else
+            return usage_error(err);
+    }
+    if (project_name.empty()) return usage_error(err);
+    ProjectFile project;
+    if (!open_project(project, project_name, err)) return 1;
+    std::string text = csv_header();
+    for (const ProjectTagInfo& t : project.list()) {
+        CalcFileBytes bytes{};
+        CalcRecord rec{};
+        if (project.load(t.tag, bytes) != ProjectStatus::ok || decode_calc_file(bytes, rec) != CalcFileStatus::ok) {
+            std::fprintf(err, "quorvel: tag %s is damaged and was left out\n", cp437_to_utf8(t.tag).c_str());
+            continue;
+        }
+        text += csv_row(rec);
+    }
+    if (output.empty()) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        return std::fflush(out) == 0 ? 0 : 1;
+    }
+    const int e = replace_file(output, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    if (e != 0) {
+        std::fprintf(err, "quorvel: %s: %s\n", output.c_str(), std::strerror(e));
+        return 1;
+    }
+    return 0;
+}
+
+int import_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    if (args.size() != 2) return usage_error(err);
+    const std::string path(args[0]), csv_path(args[1]);
+    std::vector<uint8_t> bytes;
+    off_t size = 0;
+    const int fd = open_for_reading(csv_path, size);
+    if (fd < 0) {
+        std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    FileDescriptor file(fd);
+    bytes.resize(static_cast<std::size_t>(size));
+    if (const int e = read_exact(file.fd, bytes.data(), bytes.size()); e != 0) {
+        std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(e));
+        return 1;
+    }
+    ProjectFile project;
+    // A script may import into a project that does not exist yet.
+    if (project.create(path) != ProjectStatus::ok && !open_project(project, path, err)) return 1;
+    CsvImport result;
+    const ProjectStatus saved = project.in_transaction([&] {
+        result = import_csv({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                            [&](const CalcRecord& rec) { return project.store(rec) == ProjectStatus::ok; });
+        return result.status == CsvStatus::ok;
+    });
+    if (result.status != CsvStatus::ok) {
+        std::fprintf(err, "quorvel: %s: the header cannot be read (column \"%s\")\n", csv_path.c_str(),
+                     result.bad_column.c_str());
+        return 1;
+    }
+    MessageCollector collector;
+    for (const std::string& tag : result.skipped) warn_import_failed(tag.c_str());
+    write_messages(collector, err);
+    if (saved != ProjectStatus::ok) {
+        std::fprintf(err, "quorvel: the tags could not be saved in %s\n", path.c_str());
+        return 1;
+    }
+    std::fprintf(out, "%d tags imported, %zu skipped.\n", result.imported, result.skipped.size());
+    return result.skipped.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+bool is_script_command(std::string_view word) {
+    return word == "calc" || word == "batch" || word == "export" || word == "import";
+}
+
+int run_script_command(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+    if (argc < 2 || !is_script_command(argv[1])) return usage_error(err);
+    const std::string_view command = argv[1];
+    const std::vector<std::string_view> args(argv + 2, argv + argc);
+    // The calculation and its messages draw on an in-memory screen.
+    HeadlessBackend screen;
+    set_backend(&screen);
+    load_settings();
+    int status = 2;
+    if (command == "calc") status = calc_command(args, out, err);
+    if (command == "batch") status = batch_command(args, out, err);
+    if (command == "export") status = export_command(args, out, err);
+    if (command == "import") status = import_command(args, out, err);
+    set_backend(nullptr);
+    return status;
+}

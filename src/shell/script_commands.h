@@ -1,0 +1,21 @@
+// Commands for scripts, beside the full-screen program:
+//
+//   quorvel calc FILE.cal [--json]     calculate, print the Calculated Results
+//   quorvel batch PROJECT.prj          batch calculation with its .chk file
+//   quorvel export PROJECT.prj [-o FILE.csv]
+//   quorvel import PROJECT.prj FILE.csv
+//
+// They need no terminal: the calculation runs on an in-memory screen and
+// every message is written as text to standard error.  The settings are
+// those of quorvel.ini in the current directory when it is there (read, never
+// written), else the factory defaults.  Exit status 0 on success, 1 when a
+// calculation or a file failed, 2 for a usage error.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+// True when the first argument names one of the commands above.
+bool is_script_command(std::string_view word);
+
+int run_script_command(int argc, const char* const* argv, std::FILE* out, std::FILE* err);

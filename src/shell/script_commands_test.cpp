@@ -1,0 +1,155 @@
+#include "shell/script_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "config/settings.h"
+#include "record/calc_file.h"
+#include "record/fixed_text.h"
+#include "record/project_file.h"
+#include "testing/sample_tags.h"
+#include "testing/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(std::FILE* f) {
+    std::string s;
+    std::rewind(f);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+Outcome run(std::vector<const char*> args) {
+    args.insert(args.begin(), "quorvel");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int status = run_script_command(static_cast<int>(args.size()), args.data(), out, err);
+    return {status, slurp(out), slurp(err)};
+}
+
+CalcRecord gas_tag(const char* tag) {
+    settings_defaults();
+    record_new_defaults();
+    CalcRecord rec = calc_record;
+    load_natural_gas_orifice(rec);
+    set_text(rec.tag, tag);
+    set_text(rec.service, "Fuel gas");
+    return rec;
+}
+
+void save(const char* path, const CalcRecord& rec) { ASSERT_EQ(write_calc_file(path, rec), 0); }
+
+TEST(ScriptCommands, CalcPrintsTheCalculatedResultsAsTheScreenShowsThem) {
+    ScratchDir dir;
+    save("gas.cal", gas_tag("FT-101"));
+    const Outcome r = run({"calc", "gas.cal"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    // The natural-gas tag sizes to a 2.661 in. bore (beta 0.661, C 0.6056).
+    for (const char* expected : {"Bore", "2.66", "0.661", "Disch Coef, C", "0.605", "Y1"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << " in:\n" << r.out;
+}
+
+TEST(ScriptCommands, CalcAsJsonReadsWithAJsonParser) {
+    if (std::system("python3 -c 'import json' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    ScratchDir dir;
+    save("gas.cal", gas_tag("FT-101"));
+    const Outcome r = run({"calc", "gas.cal", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ofstream("out.json") << r.out;
+    std::FILE* p = ::popen(
+        "python3 -c 'import json; d = json.load(open(\"out.json\")); "
+        "print(d[\"tag\"], d[\"calculated\"], round(d[\"results\"][\"bore\"][\"value\"], 3), "
+        "d[\"results\"][\"bore\"][\"unit\"], round(d[\"results\"][\"beta\"], 3))'",
+        "r");
+    ASSERT_NE(p, nullptr);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, p), nullptr);
+    EXPECT_EQ(::pclose(p), 0);
+    EXPECT_EQ(std::string(line), "FT-101 True 2.661 in. 0.661\n");
+}
+
+TEST(ScriptCommands, ExitStatusesAndMessagesOnStandardError) {
+    ScratchDir dir;
+    CalcRecord missing = gas_tag("FT-102");
+    missing.viscosity = 0.0;
+    save("missing.cal", missing);
+    CalcRecord no_solution = gas_tag("FT-103");
+    no_solution.dp_max = 8.0;
+    save("nosol.cal", no_solution);
+    put_file("short.cal", Bytes(1889, 0));
+    struct Case {
+        std::vector<const char*> args;
+        int status;
+        const char* err;
+    } cases[] = {
+        {{"calc", "missing.cal"}, 1, "ERROR #3: The highlighed data is missing."},
+        {{"calc", "nosol.cal"}, 1, "ERROR #1: The data entered will not iterate"},
+        {{"calc", "short.cal"}, 1, "ERROR #17: Invalid or corrupted data file."},
+        {{"calc", "none.cal"}, 1, "DOS ERROR #"},
+        {{"calc"}, 2, "Usage: quorvel calc"},
+        {{"calc", "a.cal", "--xml"}, 2, "Usage:"},
+        {{"batch"}, 2, "Usage:"},
+        {{"batch", "none.prj"}, 1, "DOS ERROR #"},
+        {{"export", "short.cal"}, 1, "ERROR #17"},  // not a project
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+TEST(ScriptCommands, BatchExportAndImportThroughProjectFiles) {
+    ScratchDir dir;
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+        ASSERT_EQ(project.store(gas_tag("FT-101")), ProjectStatus::ok);
+        CalcRecord bad = gas_tag("FT-102");
+        bad.viscosity = 0.0;
+        ASSERT_EQ(project.store(bad), ProjectStatus::ok);
+    }
+    const Outcome batch = run({"batch", "JOB.prj"});
+    EXPECT_EQ(batch.status, 1);  // one tag failed
+    EXPECT_EQ(batch.out, "2 tags: 1 calculated, 1 not calculated.\n");
+    EXPECT_TRUE(fs::exists("JOB.chk"));
+
+    const Outcome exported = run({"export", "JOB.prj"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(run({"export", "JOB.prj", "-o", "job.csv"}).status, 0);
+    std::stringstream file;
+    file << std::ifstream("job.csv", std::ios::binary).rdbuf();
+    EXPECT_EQ(file.str(), exported.out);
+
+    const Outcome imported = run({"import", "COPY.prj", "job.csv"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "2 tags imported, 0 skipped.\n");
+    const Outcome again = run({"export", "COPY.prj"});
+    // Imported tags are not calculated; otherwise the same tags come back.
+    EXPECT_EQ(again.out.size(), exported.out.size());
+
+    std::ofstream("bad.csv") << "tag,dp_max [in. WC]\r\nFT-201,100\r\nFT-202,abc\r\n";
+    const Outcome partial = run({"import", "COPY.prj", "bad.csv"});
+    EXPECT_EQ(partial.status, 1);
+    EXPECT_NE(partial.err.find("WARNING #26: Error encountered importing  data for tag number FT-202"),
+              std::string::npos)
+        << partial.err;
+    EXPECT_EQ(partial.out, "1 tags imported, 1 skipped.\n");
+}
+
+}  // namespace
