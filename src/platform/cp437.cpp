@@ -52,7 +52,7 @@ std::optional<uint8_t> unicode_to_cp437(char32_t cp) {
     return it->code;
 }
 
-std::string cp437_to_utf8_controls_kept(std::string_view text) {
+std::string cp437_to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {

@@ -60,7 +60,7 @@ std::optional<uint8_t> unicode_to_cp437(char32_t cp);
 
 // CP437 text as UTF-8 (for files a person opens in an editor or a spreadsheet);
 // the control bytes 0x00-0x1F and 0x7F stay control characters.
-std::string cp437_to_utf8_controls_kept(std::string_view text);
+std::string cp437_to_utf8(std::string_view text);
 // UTF-8 text as CP437; nothing when it is not well-formed UTF-8, holds a
 // character CP437 does not have, or a control character other than a line
 // break or a tab.

@@ -306,7 +306,7 @@ std::string csv_row(const CalcRecord& rec) {
         case Kind::i16: out += std::to_string(member<int16_t>(rec, c)); break;
         case Kind::text: {
             const char* slot = &member<char>(rec, c);
-            put_field(out, cp437_to_utf8_controls_kept(std::string_view(slot, strnlen(slot, c.size))));
+            put_field(out, cp437_to_utf8(std::string_view(slot, strnlen(slot, c.size))));
             break;
         }
         case Kind::f64: {
