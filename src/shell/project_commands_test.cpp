@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "dialogs/pipe_id_dialog.h"
 #include "platform/keys.h"
 #include "record/calc_file.h"
@@ -293,6 +295,67 @@ TEST_F(ProjectCommandTest, BatchRaisesError36WithTheNameWhenTheCheckFileCannotBe
     ASSERT_EQ(raised_numbers(), std::vector<int>{36});
     EXPECT_EQ(message_log().front().text, "PLANT1");
     EXPECT_EQ(project_file.list().front().calculated, 1);  // the results are saved all the same
+}
+
+// Row 25 as the terminal would show it each time the screen is presented.
+class Row25Recorder final : public Backend {
+public:
+    explicit Row25Recorder(HeadlessBackend& keys) : keys_(keys) {}
+    void present(const VideoMemory&) override { rows.push_back(row_text(25)); }
+    int read_key(int timeout_ms) override { return keys_.read_key(timeout_ms); }
+    bool key_waiting() override { return keys_.key_waiting(); }
+    bool wait_for_key(int ms) override { return keys_.wait_for_key(ms); }
+    void tone(int frequency_hz, int duration_ms) override { keys_.tone(frequency_hz, duration_ms); }
+    uint64_t now_ms() override { return keys_.now_ms(); }
+    std::vector<std::string> rows;
+
+private:
+    HeadlessBackend& keys_;
+};
+
+TEST_F(ProjectCommandTest, BatchShowsItsProgressOnRow25) {
+    open_project_with({"FT-100", "FT-101", "FT-102"});
+    Row25Recorder recorder(keys);
+    set_backend(&recorder);
+    run({'f', 'p', 'u', 'b'});
+    set_backend(&keys);
+    std::vector<std::string> progress;
+    for (const std::string& row : recorder.rows)
+        if (const auto at = row.find("Calculating tag"); at != std::string::npos)
+            progress.push_back(row.substr(at, 22));
+    EXPECT_EQ(progress, (std::vector<std::string>{"Calculating tag 1 of 3", "Calculating tag 2 of 3",
+                                                  "Calculating tag 3 of 3"}));
+}
+
+TEST_F(ProjectCommandTest, ReindexOfADamagedProjectRaisesError34) {
+    open_project_with({});
+    CalcRecord r = calc_record;
+    load_natural_gas_orifice(r);
+    for (int i = 0; i < 40; ++i) {
+        set_text(r.tag, "FT-" + std::to_string(100 + i));
+        ASSERT_EQ(project_file.store(r), ProjectStatus::ok);
+    }
+    close_open_project();
+    // Garbage over the pages behind the first (which holds the schema).
+    Bytes bytes = get_file("PLANT1.prj");
+    ASSERT_GT(bytes.size(), 5 * 4096u);
+    for (std::size_t i = 2 * 4096; i < 5 * 4096; ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    put_file("PLANT1.prj", bytes);
+    ASSERT_EQ(project_file.open("PLANT1.prj"), ProjectStatus::ok);
+    project_name = "PLANT1";
+    run({'f', 'p', 'u', 'r'});
+    EXPECT_EQ(raised_numbers(), std::vector<int>{34});
+}
+
+TEST_F(ProjectCommandTest, EraseRemovesTheFileOnlyAfterYes) {
+    open_project_with({"FT-100"});
+    close_open_project();
+    put_file("PLANT1.prj-journal", Bytes{1, 2, 3});  // left by a crash
+    run({'f', 'p', 'e', key_enter, key_enter});      // No
+    EXPECT_TRUE(fs::exists("PLANT1.prj"));
+    run({'p', 'e', key_enter, key_down, key_enter});  // Yes
+    EXPECT_FALSE(fs::exists("PLANT1.prj"));
+    EXPECT_FALSE(fs::exists("PLANT1.prj-journal"));
 }
 
 TEST_F(ProjectCommandTest, ReindexAndCompactKeepEveryTag) {
