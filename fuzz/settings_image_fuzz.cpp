@@ -7,35 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
+#include "fuzz_scratch_dir.h"
 #include "config/config_files.h"
 #include "config/settings.h"
 #include "config/units.h"
 #include "record/calc_record.h"
 
-namespace {
-
-std::string g_dir;
-
-void enter_scratch_dir() {
-    if (!g_dir.empty()) return;
-    char tmpl[] = "/tmp/quorvel-fuzz-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
-    if (chdir(g_dir.c_str()) != 0) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    enter_scratch_dir();
+    enter_fuzz_scratch_dir();
     settings_defaults();
     record_new_defaults();
-    FILE* f = std::fopen("quorvel.ini", "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (!write_fuzz_input("quorvel.ini", data, size)) return 0;
     if (load_configuration_file().outcome != FileReadResult::read) return 0;
 
     // Every conversion the screens make with the loaded tables.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/settings.h"
+#include "dialogs/fluid_selection.h"
 #include "dialogs/steam_screens.h"
 #include "fluids/steam_context.h"
 #include "screen/menus.h"
@@ -15,11 +16,14 @@ constexpr std::array<std::string_view, 5> menu_items = {
     "Gas & vapors", "Liquids", "Saturated steam", "sUperheated steam  ", "compressed Water",
 };
 
-// What each item runs.  The database gases and liquids are chosen through
-// their own lists, which are not part of this menu yet: they do nothing.
+// The database gases and liquids need no steam context.
+void gas_vapor_item(SteamContext&) { gas_vapor_menu(); }
+void liquid_item(SteamContext&) { liquid_menu(); }
+
+// What each item runs.
 using MenuAction = void (*)(SteamContext&);
 constexpr std::array<MenuAction, 5> menu_actions = {
-    nullptr, nullptr, saturated_steam_screen, superheated_steam_screen, compressed_water_screen,
+    gas_vapor_item, liquid_item, saturated_steam_screen, superheated_steam_screen, compressed_water_screen,
 };
 
 // The steam context of one visit: initialised when the menu opens and

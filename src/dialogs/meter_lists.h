@@ -3,8 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "sizing/coefficient_standards.h"
 
 namespace meter_lists {
 
@@ -34,12 +38,25 @@ inline constexpr std::array<std::string_view, 2> critical_orifice_style_items = 
 inline constexpr std::array<std::string_view, 4> concentric_tap_items = {
     "Flange taps", "Corner taps", "Radius - d & d/2 taps", "Pipe - 2-1/2d & 8d taps",
 };
-inline constexpr std::array<std::string_view, 3> three_standard_items = {
-    "Stolz-asme mfc-3m (1989)", "Reader/harris-api 2530/aga 3 (1992)", "Buckingham-api 2530/aga 3 (1985)",
-};
-inline constexpr std::array<std::string_view, 2> two_standard_items = {
-    "Stolz-asme mfc-3m (1989)", "Buckingham-api 2530/aga 3 (1985)   ",
-};
+// The standards offered for each kind of concentric taps, as codes: flange
+// and corner taps take all four, D and D/2 taps all but the 1992 equation
+// (written for flange and corner taps), pipe taps Stolz and Buckingham.
+inline constexpr std::array<int16_t, 4> flange_corner_standards = {standard_stolz, standard_rhg, standard_buckingham,
+                                                                   standard_iso_5167_2003};
+inline constexpr std::array<int16_t, 3> radius_standards = {standard_stolz, standard_buckingham,
+                                                            standard_iso_5167_2003};
+inline constexpr std::array<int16_t, 2> pipe_tap_standards = {standard_stolz, standard_buckingham};
+
+// The pick-list items of a list of standard codes, from the names table.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> standard_items(const std::array<int16_t, N>& codes) {
+    std::array<std::string_view, N> items{};
+    for (std::size_t i = 0; i < N; ++i) items[i] = standard_names(codes[i])->pick_item;
+    return items;
+}
+inline constexpr auto flange_corner_standard_items = standard_items(flange_corner_standards);
+inline constexpr auto radius_standard_items = standard_items(radius_standards);
+inline constexpr auto pipe_tap_standard_items = standard_items(pipe_tap_standards);
 inline constexpr std::array<std::string_view, 2> segmental_tap_items = {
     "Flange taps", "Vena contracta taps",
 };
@@ -69,8 +86,6 @@ inline constexpr PickList critical_meter_type{"METER TYPE", 23, critical_meter_t
 inline constexpr PickList orifice_style{"ORIFICE STYLE", 28, orifice_style_items};
 inline constexpr PickList critical_orifice_style{"ORIFICE STYLE", 30, critical_orifice_style_items};
 inline constexpr PickList concentric_taps{"TAP STYLE", 28, concentric_tap_items};
-inline constexpr PickList three_standards{"DISCHARGE COEFFICIENT STANDARD", 22, three_standard_items};
-inline constexpr PickList two_standards{"DISCHARGE COEFFICIENT STANDARD", 22, two_standard_items};
 inline constexpr PickList segmental_taps{"TAP STYLE", 30, segmental_tap_items};
 inline constexpr PickList eccentric_taps{"TAP STYLE", 23, eccentric_tap_items};
 inline constexpr PickList ifoa_style{"IFOA STYLE", 27, ifoa_style_items};
@@ -78,6 +93,23 @@ inline constexpr PickList plain_taps{"TAP STYLE", 34, plain_tap_items};
 inline constexpr PickList nozzle_style{"NOZZLE STYLE", 27, nozzle_style_items};
 inline constexpr PickList venturi_style{"VENTURI STYLE", 28, venturi_style_items};
 inline constexpr PickList venturi_exit{"VENTURI EXIT", 30, venturi_exit_items};
+
+// A standard list and the code each of its items sets.
+struct StandardList {
+    PickList list;
+    std::span<const int16_t> codes;
+};
+inline constexpr StandardList flange_corner_standard_list{
+    {"DISCHARGE COEFFICIENT STANDARD", 22, flange_corner_standard_items}, flange_corner_standards};
+inline constexpr StandardList radius_standard_list{{"DISCHARGE COEFFICIENT STANDARD", 22, radius_standard_items},
+                                                   radius_standards};
+inline constexpr StandardList pipe_tap_standard_list{{"DISCHARGE COEFFICIENT STANDARD", 22, pipe_tap_standard_items},
+                                                     pipe_tap_standards};
+
+// The standard list of concentric tap_style 1 (flange), 2 (corner), 3 (D and D/2) or 4 (pipe).
+constexpr const StandardList& standards_for_taps(int tap_style) {
+    return tap_style <= 2 ? flange_corner_standard_list : tap_style == 3 ? radius_standard_list : pipe_tap_standard_list;
+}
 
 // Nominal pipe size (in.) that each integral orifice style fixes.
 inline constexpr std::array<double, 4> ifoa_nominal_pipe = {0.5, 0.5, 1.0, 1.5};

@@ -10,6 +10,7 @@
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "screen/screen.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ void drop_long_description() {
 }
 
 // Each standard expects the differential at its own reference temperature:
-// 60 deg F for the API/AGA equations, 68 deg F for Stolz.
+// 60 deg F for the API/AGA equations, 68 deg F for Stolz and ISO 5167-2:2003.
 void check_dp_reference() {
     const CalcRecord& r = calc_record;
     if ((r.standard == standard_rhg || r.standard == standard_buckingham) && r.dp_ref_temp != dp_ref_60f) {
         show_warning(15);
-    } else if (r.standard == standard_stolz && r.dp_ref_temp != dp_ref_68f) {
+    } else if (expects_68f_reference(r) && r.dp_ref_temp != dp_ref_68f) {
         show_warning(16);
     }
 }
@@ -48,15 +49,10 @@ void choose_concentric_taps() {
     const int taps = choose(meter_lists::concentric_taps);
     if (taps == 0) return;
     r.tap_style = static_cast<int16_t>(taps);
-    if (taps <= 2) {  // flange or corner taps: all three standards
-        const int k = choose(meter_lists::three_standards);
-        if (k == 0) return;
-        r.standard = static_cast<int16_t>(k);
-    } else {  // radius or pipe taps: Stolz or Buckingham
-        const int k = choose(meter_lists::two_standards);
-        if (k == 0) return;
-        r.standard = k == 1 ? standard_stolz : standard_buckingham;
-    }
+    const meter_lists::StandardList& standards = meter_lists::standards_for_taps(taps);
+    const int k = choose(standards.list);
+    if (k == 0) return;
+    r.standard = standards.codes[static_cast<std::size_t>(k - 1)];
     check_dp_reference();
 }
 

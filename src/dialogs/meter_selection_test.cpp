@@ -63,6 +63,12 @@ const Choice choices[] = {
     {"flange taps, Stolz at 68 F", 2, 0, 527.67, {'O', 'C', 'F', 'S'}, 1, 1, 1, 1, {}},
     {"radius taps, second standard item", 0, 0, 519.67, {'O', 'C', 'R', key_down, key_enter}, 1, 1, 3, 3, {}},
     {"pipe taps, Stolz at 60 F", 0, 0, 519.67, {'O', 'C', 'P', key_enter, pause}, 1, 1, 4, 1, {16}},
+    // ISO 5167-2:2003, the fourth item for flange and corner taps and the third for
+    // D and D/2 taps, takes the differential at 68 deg F like Stolz.
+    {"flange taps, ISO 5167-2:2003 at 60 F", 0, 0, 519.67, {'O', 'C', 'F', 'I', pause}, 1, 1, 1, 6, {16}},
+    {"corner taps, ISO 5167-2:2003 at 68 F", 0, 0, 527.67, {'O', 'C', 'C', 'O'}, 1, 1, 2, 6, {}},
+    {"radius taps, ISO 5167-2:2003 third item", 0, 0, 527.67, {'O', 'C', 'R', key_down, key_down, key_enter},
+     1, 1, 3, 6, {}},
     {"concentric, taps list left", 0, 0, 519.67, {'O', 'C', esc}, 1, 1, 1, 1, {}},
     {"concentric, standard list left", 0, 0, 519.67, {'O', 'C', 'C', esc}, 1, 1, 2, 1, {}},
     {"eccentric, side vena contracta taps", 0, 0, 519.67, {'O', 'E', 'E'}, 1, 3, 4, 1, {}},
@@ -177,7 +183,9 @@ TEST_F(MeterSelectionTest, EachStepShowsItsListAtItsPlace) {
         {0, 0, {'O'}, " ORIFICE STYLE ", 28, 7},
         {4, 6, {'O'}, " ORIFICE STYLE ", 30, 2},
         {0, 0, {'O', 'C'}, " TAP STYLE ", 28, 4},
-        {0, 0, {'O', 'C', 'C'}, " DISCHARGE COEFFICIENT STANDARD ", 22, 3},
+        // Flange and corner taps offer four standards, D and D/2 taps three, pipe taps two.
+        {0, 0, {'O', 'C', 'C'}, " DISCHARGE COEFFICIENT STANDARD ", 22, 4},
+        {0, 0, {'O', 'C', 'R'}, " DISCHARGE COEFFICIENT STANDARD ", 22, 3},
         {0, 0, {'O', 'C', 'P'}, " DISCHARGE COEFFICIENT STANDARD ", 22, 2},
         {0, 0, {'O', 'S'}, " TAP STYLE ", 30, 2},
         {0, 0, {'O', 'E'}, " TAP STYLE ", 23, 4},
@@ -207,6 +215,30 @@ TEST_F(MeterSelectionTest, EachStepShowsItsListAtItsPlace) {
     EXPECT_EQ(row_text(12, 32, 49), "eXit cone - 7 deg ");
     EXPECT_EQ(cell_attr(12, 33), settings.attr_menu_hot);
     EXPECT_EQ(cell_attr(12, 32), settings.attr_menu);
+}
+
+TEST_F(MeterSelectionTest, StandardListsShowTheNamesOfTheStandards) {
+    const struct {
+        int taps_key;
+        std::vector<std::string> items;
+    } lists[] = {
+        {'F', {"Stolz-asme mfc-3m (1989)", "Reader/harris-api 2530/aga 3 (1992)", "Buckingham-api 2530/aga 3 (1985)",
+               "ISO 5167-2:2003"}},
+        {'R', {"Stolz-asme mfc-3m (1989)", "Buckingham-api 2530/aga 3 (1985)", "ISO 5167-2:2003"}},
+    };
+    for (const auto& l : lists) {
+        SetUp();
+        keys.clear_keys();
+        for (int k : {int{'O'}, int{'C'}, l.taps_key}) keys.push_key(k);
+        EXPECT_THROW(select_meter(count_redraw), HeadlessKeysExhausted);
+        for (std::size_t i = 0; i < l.items.size(); ++i) {
+            const int row = 11 + static_cast<int>(i);
+            EXPECT_EQ(row_text(row, 24, 23 + static_cast<int>(l.items[i].size())), l.items[i]);
+        }
+        // Every list of standards is as wide as the widest name (35 cells):
+        // its right frame stands at column 22 + 35 + 3.
+        EXPECT_EQ(row_text(10, 60, 60), "\xBF");
+    }
 }
 
 TEST_F(MeterSelectionTest, CoefficientOfZeroKeepsTheOldOneAndTheRecordState) {

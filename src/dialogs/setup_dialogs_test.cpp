@@ -298,6 +298,17 @@ TEST_F(SetupDialogTest, PrinterSaveExitWritesTheConfigurationAndTheCommand) {
     EXPECT_EQ(printer_command(), "lpr -P ofc");  // read back from its file
 }
 
+// The command field shows 30 characters; a longer command is kept whole
+// unless it is edited.
+TEST_F(SetupDialogTest, LongPrinterCommandStaysWholeUnlessEdited) {
+    const std::string long_command = "lp -d engineering-plotter-2nd-floor -o raw";
+    set_printer_command(long_command);
+    for (int i = 0; i < 4; ++i) queue({key_up});  // stop 16, the command
+    queue({key_enter, key_right, key_right, key_enter});  // passed over, SAVE/EXIT
+    printer_setup();
+    EXPECT_EQ(printer_command(), long_command);
+}
+
 TEST_F(SetupDialogTest, PrinterStringsTakeEscAndEscMovesNothing) {
     queue({'A', key_esc, 'B', key_enter});  // Esc typed into the string
     queue({key_shift_tab, key_shift_tab});  // stop 0, then SAVE/EXIT

@@ -14,45 +14,11 @@
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
+#include "testing/recording_backend.h"
 
 namespace {
 
 constexpr double rankine = 459.67;
-
-// Forwards to the headless backend and keeps every screen presented, so a
-// test can look at windows that are closed again before the call returns.
-class RecordingBackend final : public Backend {
-public:
-    explicit RecordingBackend(HeadlessBackend& inner) : inner_(inner) {}
-    std::vector<VideoMemory> frames;
-
-    void present(const VideoMemory& vm) override {
-        frames.push_back(vm);
-        inner_.present(vm);
-    }
-    int read_key(int timeout_ms) override { return inner_.read_key(timeout_ms); }
-    bool key_waiting() override { return inner_.key_waiting(); }
-    bool wait_for_key(int ms) override { return inner_.wait_for_key(ms); }
-    void tone(int frequency_hz, int duration_ms) override { inner_.tone(frequency_hz, duration_ms); }
-    uint64_t now_ms() override { return inner_.now_ms(); }
-
-private:
-    HeadlessBackend& inner_;
-};
-
-std::string frame_text(const VideoMemory& vm, int row, int col, std::size_t length) {
-    std::string s;
-    for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(vm.at(row, col + static_cast<int>(i)) & 0xFF));
-    return s;
-}
-
-// The first presented frame that shows the text at (row, col), or nullptr.
-const VideoMemory* frame_showing(const std::vector<VideoMemory>& frames, int row, int col, const std::string& text) {
-    for (const VideoMemory& vm : frames) {
-        if (frame_text(vm, row, col, text.size()) == text) return &vm;
-    }
-    return nullptr;
-}
 
 class SteamScreens : public HeadlessTest {
 protected:
@@ -182,11 +148,11 @@ TEST_F(SteamScreens, SaturatedSteamAtTheCriticalTemperature) {
     }
 }
 
-TEST_F(SteamScreens, EscapeAndTheDatabaseItemsChangeNothing) {
+TEST_F(SteamScreens, EscapeChangesNothing) {
     calc_record.calculated = 1;
     const auto before = encode_block_a(calc_record);
     const std::vector<std::vector<int>> sequences = {
-        {key_esc}, {'G'}, {'L'}, {'S', key_esc}, {'S', 'P', '5', key_esc}, {'U', key_esc}, {'W', key_esc}};
+        {key_esc}, {'G', key_esc}, {'L', key_esc}, {'S', key_esc}, {'S', 'P', '5', key_esc}, {'U', key_esc}, {'W', key_esc}};
     for (const std::vector<int>& k : sequences) {
         for (int code : k) keys.push_key(code);
         run({});

@@ -80,6 +80,17 @@ constexpr std::string_view factors_lines[] = {
     "Size Fact, Sm - Sizing factor for meter",
 };
 
+constexpr std::string_view datasheet_form_lines[] = {
+    "PgDn - Next page of the form",
+    "PgUp - Previous page of the form",
+    "Enter, Down, Tab - Next field (after the last field of a page, the",
+    "      first field of the next page)",
+    "Up, Shift-Tab - Previous field",
+    "Left, Right, Home, End, Ins, Del, Backspace - Edit within the field",
+    "Esc - Leave the form; the texts typed are kept, a number needs Enter",
+    "F1 - This help",
+};
+
 struct HelpScreen {
     std::string_view title;
     int top, left, bottom, right;   // the window
@@ -93,14 +104,17 @@ constexpr HelpScreen sizing_help{"SIZING DATA HELP", 4, 3, 19, 78, 5, 16, 5, 18,
 constexpr HelpScreen results_help{"CALCULATON RESULTS DATA HELP", 4, 3, 22, 77, 5, 19, 5, 21, 69, results_lines};
 constexpr HelpScreen factors_help{"FACTOR DATA HELP", 4, 6, 20, 75, 5, 17, 8, 19, 67, factors_lines};
 
-// Every line has its row and fits inside the frame.
 constexpr bool fits(const HelpScreen& h) {
     if (h.last_row - h.first_row + 1 != static_cast<int>(h.lines.size())) return false;
     for (std::string_view l : h.lines)
         if (h.col + static_cast<int>(l.size()) - 1 >= h.right) return false;
     return h.first_row > h.top && h.last_row < h.bottom && h.ok_row < h.bottom;
 }
-static_assert(fits(fluid_help) && fits(sizing_help) && fits(results_help) && fits(factors_help));
+constexpr HelpScreen datasheet_form_help{"DATASHEET DATA HELP", 7, 5, 19, 76, 9, 16, 8, 18, 68, datasheet_form_lines};
+
+// Every line has its row and fits inside the frame.
+static_assert(fits(fluid_help) && fits(sizing_help) && fits(results_help) && fits(factors_help) &&
+              fits(datasheet_form_help));
 
 constexpr int frame_single = 1;
 constexpr int title_centred_without_tees = 6;
@@ -123,3 +137,4 @@ void help_fluid() { show_help(fluid_help); }
 void help_sizing() { show_help(sizing_help); }
 void help_results() { show_help(results_help); }
 void help_factors() { show_help(factors_help); }
+void help_datasheet_form() { show_help(datasheet_form_help); }

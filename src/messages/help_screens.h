@@ -1,5 +1,5 @@
 // The four help screens that explain the symbols of the main screen's data
-// groups.  Each stays up until a key is pressed (the key is consumed) and
+// groups, and the keys of the datasheet data form.  Each stays up until a key is pressed (the key is consumed) and
 // gives back the screen it covered.
 #pragma once
 
@@ -7,3 +7,4 @@ void help_fluid();
 void help_sizing();
 void help_results();
 void help_factors();
+void help_datasheet_form();

@@ -77,6 +77,29 @@ int open_for_reading(const std::string& path, off_t& size) {
     return fd;
 }
 
+int open_regular_for_reading(const std::string& path) {
+    if (!path_fits(path)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    int fd;
+    do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st {};
+    int e = 0;
+    if (::fstat(fd, &st) != 0)
+        e = errno;
+    else if (!S_ISREG(st.st_mode))
+        e = EINVAL;
+    if (e != 0) {
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    return fd;
+}
+
 int read_exact(int fd, uint8_t* buf, std::size_t n) {
     std::size_t done = 0;
     while (done < n) {

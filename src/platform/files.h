@@ -39,6 +39,11 @@ bool dir_exists(std::string_view path);
 // cannot be opened.
 int open_for_reading(const std::string& path, off_t& size);
 
+// Opens a regular file for reading without waiting on it: a name that leads
+// to a FIFO, a device or a directory is refused.  -1 with errno set (EINVAL
+// for a file that is not regular) when it cannot be opened.
+int open_regular_for_reading(const std::string& path);
+
 // Reads exactly n bytes; 0 on success, else the errno (EIO for a short file).
 int read_exact(int fd, uint8_t* buf, std::size_t n);
 

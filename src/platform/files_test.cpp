@@ -2,6 +2,13 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "testing/scratch_dir.h"
 
 namespace {
 
@@ -18,6 +25,23 @@ TEST(DirExists, DirectoriesOnly) {
     EXPECT_FALSE(dir_exists(""));
     EXPECT_FALSE(dir_exists("/no/such/place"));
     EXPECT_FALSE(dir_exists("/proc/self/status"));
+}
+
+TEST(OpenRegularForReading, OnlyRegularFilesAndWithoutWaiting) {
+    ScratchDir dir;
+    put_file("plain", Bytes{1, 2, 3});
+    const int fd = open_regular_for_reading("plain");
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    // A FIFO without a writer would block an ordinary open for ever.
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    EXPECT_EQ(open_regular_for_reading("fifo"), -1);
+    EXPECT_EQ(errno, EINVAL);
+    std::filesystem::create_directory("dir");
+    EXPECT_EQ(open_regular_for_reading("dir"), -1);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(open_regular_for_reading("missing"), -1);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace

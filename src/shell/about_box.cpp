@@ -12,7 +12,7 @@
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 #include "shell/commands.h"
-#include "shell/program_title.h"
+#include "platform/program_title.h"
 
 long mem_available_from_meminfo(std::string_view meminfo) {
     constexpr std::string_view key = "MemAvailable:";

@@ -11,6 +11,7 @@
 #include "screen/screen.h"
 #include "shell/main_screen_windows.h"
 #include "sizing/calculation.h"
+#include "sizing/coefficient_uncertainty.h"
 #include "sizing/expansion_factors.h"
 
 namespace {
@@ -85,7 +86,16 @@ void correction_factors() {
     }
 }
 
-// Segmental orifice dimensions, quadrant radius and the Buckingham terms.
+// "C unc" and the like: a relative uncertainty as "\xF1" "0.50 %" at columns 72 to 78.
+void uncertainty_line(int row, std::string_view text, double pct) {
+    label(row, text);
+    print_at(row, 72, screen_attr(), "\xF1");
+    factor(row, pct, "%4.2f", 73);
+    print_at(row, 78, screen_attr(), "%%");
+}
+
+// Segmental orifice dimensions, quadrant radius, the Buckingham terms and the
+// uncertainties ISO 5167-2:2003 states for its plates.
 void meter_lines() {
     const CalcRecord& r = calc_record;
     const bool orifice = r.meter_type == meter_orifice;
@@ -115,6 +125,9 @@ void meter_lines() {
         label(22, r.tap_style == 1 ? "Ef" : "Ep");
         factor(22, r.ep_or_ftp, "%9.3f", 64);
     }
+    const CoefficientUncertainty u = iso_5167_uncertainty(r);
+    if (u.c_known) uncertainty_line(20, "C unc", u.c_pct);
+    if (u.y_known) uncertainty_line(21, "Y unc", u.y_pct);
 }
 
 constexpr ValueLine bore_line{LineLabel::fixed, "Bore", q_bore, 3, &CalcRecord::bore, "%9.4f", 64};

@@ -15,6 +15,7 @@
 
 #include "platform/keys.h"
 #include "record/calc_record.h"
+#include "reports/printer_command.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "testing/headless_fixture.h"
@@ -46,16 +47,26 @@ protected:
         const char* shell = std::getenv("SHELL");
         if (shell != nullptr) old_shell_ = shell;
         setenv("SHELL", "/bin/true", 1);
+        // A sheet printed by chance goes to a printer command that reads the
+        // job and drops it, never to the machine's printer.
+        const char* printer = std::getenv(std::string(printer_command_variable).c_str());
+        if (printer != nullptr) old_printer_ = printer;
+        setenv(std::string(printer_command_variable).c_str(), "dd of=/dev/null status=none", 1);
     }
     void TearDown() override {
         if (old_shell_.empty())
             unsetenv("SHELL");
         else
             setenv("SHELL", old_shell_.c_str(), 1);
+        if (old_printer_.empty())
+            unsetenv(std::string(printer_command_variable).c_str());
+        else
+            setenv(std::string(printer_command_variable).c_str(), old_printer_.c_str(), 1);
         HeadlessTest::TearDown();
     }
     ScratchDir scratch_;
     std::string old_shell_;
+    std::string old_printer_;
 };
 
 TEST_F(KeystrokeSoak, RandomKeysNeitherCrashNorHang) {

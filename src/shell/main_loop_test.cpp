@@ -190,7 +190,7 @@ TEST_F(MainLoopTest, PrintingASheetNeedsACalculatedResult) {
         int sheet_key;
         bool refused;
     };
-    const Case cases[] = {{0, 'C', true}, {0, 'D', true}, {1, 'C', false}, {1, 'D', false}};
+    const Case cases[] = {{0, 'C', true}, {0, 'D', true}, {0, 'A', true}, {1, 'C', false}, {1, 'D', false}, {1, 'A', false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheet_key);
         restart();

@@ -5,7 +5,7 @@
 #include "config/settings.h"
 #include "config/units.h"
 #include "screen/screen.h"
-#include "shell/program_title.h"
+#include "platform/program_title.h"
 
 namespace {
 

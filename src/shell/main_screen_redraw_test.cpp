@@ -397,6 +397,12 @@ TEST_F(RedrawTest, MeterCodesGiveTheirTexts) {
         {1, 2, 2, 1, 0, "ORIFICE PLATE", "ORIFICE PLATE - SEGMENTAL", "CORNER TAPS", "SEGMENTAL", "ASME/ISO"},
         {1, 1, 3, 3, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "RADIUS TAPS", "CONCENTRIC",
          "API/AGA (85-91)"},
+        {1, 1, 1, 2, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "FLANGE TAPS", "CONCENTRIC", "API/AGA (92)"},
+        // Code 4 is the integral orifice's whatever the style; code 6 ISO 5167-2:2003.
+        {1, 1, 2, 4, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "CORNER TAPS", "CONCENTRIC",
+         "FOXBORO IFOA"},
+        {1, 1, 2, 6, 0, "ORIFICE PLATE", "ORIFICE PLATE - CONCENTRIC", "CORNER TAPS", "CONCENTRIC",
+         "ISO 5167-2:2003"},
         // Codes outside the tables: the taps keep their text, the window
         // fields are blank.
         {1, 9, 9, 9, 0, "ORIFICE PLATE", "ORIFICE PLATE - ", "PREVIOUS", "", ""},
@@ -480,6 +486,37 @@ TEST_F(RedrawTest, ResultRowsByCalculationAndMeter) {
         redraw();
         expect_all(c.expected);
     }
+}
+
+// An orifice plate under ISO 5167-2:2003 shows the uncertainties the standard
+// states on rows 20 and 21: C at beta 0.5 in 4.026 in. 0.50 %; the
+// expansibility 3.5 dP / (k p1) = 3.5 x 3.6062 / (1.3 x 100) = 0.10 %.
+TEST_F(RedrawTest, Iso5167PlateShowsItsUncertainties) {
+    CalcRecord& r = calc_record;
+    r.calc_type = calc_bore;
+    r.standard = standard_iso_5167_2003;
+    r.beta = 0.5;
+    r.pipe_id = 4.026;
+    r.reynolds = 1e5;
+    r.flow_pressure = 100.0;
+    r.k_or_fp = 1.3;
+    r.dp_norm = 100.0;
+    redraw();
+    expect_all({{20, 56, "C unc", screen}, {20, 72, "\xF1", screen}, {20, 73, "0.50", verify}, {20, 78, "%", screen},
+                {21, 56, "Y unc", screen}, {21, 72, "\xF1" "0.10 %", -1}});
+    // 2.067 in. (52.50 mm) adds 0.9 x 0.25 x 0.733 %: 0.66 %; a liquid has no expansibility row.
+    r.pipe_id = 2.067;
+    r.flow_equation = eq_liq_vol_dens_flow;
+    redraw();
+    expect_all({{20, 72, "\xF1" "0.66 %", -1}, {21, 56, blank(24), -1}});
+    // Another standard, or beta outside 0.1 to 0.75: nothing.
+    r.beta = 0.8;
+    redraw();
+    expect_all({{20, 56, blank(24), -1}});
+    r.beta = 0.5;
+    r.standard = 1;
+    redraw();
+    expect_all({{20, 56, blank(24), -1}, {21, 56, blank(24), -1}});
 }
 
 TEST_F(RedrawTest, BetaFromBoreAndPipeIdOnlyOnceThePipeIsKnown) {

@@ -9,6 +9,7 @@
 #include "shell/file_commands.h"
 #include "shell/main_loop.h"
 #include "shell/menu_dispatch.h"
+#include "shell/report_commands.h"
 #include "sizing/meter_check.h"
 
 namespace {
@@ -36,15 +37,15 @@ constexpr auto calculation_items = std::to_array<MenuItem>({
 constexpr PickMenu calculation_menu{"CALCULATION MENU", 11, 29, calculation_items};
 
 constexpr auto datasheet_items = std::to_array<MenuItem>({
-    {"Enter datasheet data", nullptr},
-    {"Delete datasheet data", nullptr},
+    {"Enter datasheet data", enter_datasheet_data_command},
+    {"Delete datasheet data", delete_datasheet_data_command},
 });
 constexpr PickMenu datasheet_menu{"DATASHEET MENU", 11, 28, datasheet_items};
 
 constexpr auto print_items = std::to_array<MenuItem>({
     {"print Calculation sheet", print_calculation_sheet_command},
     {"print Datasheet", print_datasheet_command},
-    {"print cAlibration sheet", nullptr},
+    {"print cAlibration sheet", print_calibration_sheet_command},
 });
 constexpr PickMenu print_menu{"PRINT MENU", 11, 28, print_items};
 

@@ -6,6 +6,7 @@
 
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
@@ -138,10 +139,11 @@ constexpr TextRule style_texts[] = {
 // Standard texts of the Meter/Pipe Data window.  The critical-drop
 // calculations show "CRITICAL DROP" over these (see the window).
 constexpr TextRule standard_texts[] = {
-    {.meter_type = 1, .standard = code(1), .text = "ASME/ISO"},
-    {.meter_type = 1, .standard = code(2), .text = "API/AGA (92)"},
-    {.meter_type = 1, .standard = code(3), .text = "API/AGA (85-91)"},
-    {.meter_type = 1, .standard = code(4), .text = "FOXBORO IFOA"},
+    {.meter_type = 1, .standard = code(standard_stolz), .text = standard_names(standard_stolz)->screen_text},
+    {.meter_type = 1, .standard = code(standard_rhg), .text = standard_names(standard_rhg)->screen_text},
+    {.meter_type = 1, .standard = code(standard_buckingham), .text = standard_names(standard_buckingham)->screen_text},
+    {.meter_type = 1, .standard = code(standard_ifoa), .text = ifoa_standard_text},
+    {.meter_type = 1, .standard = code(standard_iso_5167_2003), .text = standard_names(standard_iso_5167_2003)->screen_text},
     {.meter_type = 2, .style = codes(1, 4), .text = "ASME/ISO"},
     {.meter_type = 3, .tap = code(1), .text = "ASME/ISO - 15 DEG EXIT"},
     {.meter_type = 3, .tap = code(2), .text = "ASME/ISO - 7 DEG EXIT"},

@@ -17,7 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
-#include "shell/program_title.h"
+#include "platform/program_title.h"
 #include "shell/startup_configuration.h"
 #include "shell/today.h"
 

@@ -34,7 +34,7 @@ double drain_hole_factor() {
     if (r.use_drain_vent != 1 || !(b > 0.0)) return 1.0;
     // Drain/vent hole through the plate: Fdh = 1 + (dh / d)^2 sqrt(1 - b^4), d = Dd b.
     const double ratio = r.drain_hole_dia / (dd * b);
-    return 1.0 + ratio * ratio * std::sqrt(1.0 - std::pow(b, 4));
+    return 1.0 + ratio * ratio * std::sqrt(1.0 - (b * b) * (b * b));
 }
 
 double sat_quality_factor() {

@@ -79,11 +79,11 @@ void one_pass(int& row) {
     const double ycr = k > 1.0 ? sqrt(pow(2.0 / (k + 1.0), n) * k / z) : 0.0;
     r.exp_factor = ycr;
 
-    const double x = bore_calc ? 1.0 / r.flow_max : pow(r.fad * r.bore, 2);
+    const double x = bore_calc ? 1.0 / r.flow_max : (r.fad * r.bore) * (r.fad * r.bore);
     const GroupInputs in{r.flow_pressure, r.flow_temp, r.flow_prop, z, ycr, x, mw / air_mw,
                          r.base_pressure, r.base_temp, r.base_prop, r.base_prop};
     double g = kGroups[static_cast<std::size_t>(eq)](in);
-    if (bore_calc) g = pow(g, -0.5);
+    if (bore_calc) g = 1.0 / sqrt(g);  // G^-0.5
 
     row = coefficient_row(row, r.meter_type, r.reynolds);
     const CriticalCoefficient& cc = kCriticalCoefficients[static_cast<std::size_t>(row)];
@@ -98,7 +98,7 @@ void one_pass(int& row) {
     if (r.meter_type != meter_crit_10) r.disch_coef = cc.a - cc.b / pow(r.reynolds, cc.e);
 
     // Velocity-of-approach term of the choked meter.
-    const double ftp = 1.0 + (k / 2.0) * pow(r.beta, 4) * pow(2.0 / (k + 1.0), n);
+    const double ftp = 1.0 + (k / 2.0) * ((r.beta * r.beta) * (r.beta * r.beta)) * pow(2.0 / (k + 1.0), n);
     r.ep_or_ftp = ftp;
     const double fp = is_density_equation(eq) ? sqrt(ftp) : ftp;
     if (bore_calc) {

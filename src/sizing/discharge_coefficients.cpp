@@ -6,15 +6,21 @@
 
 #include "messages/messages.h"
 #include "record/calc_record.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
 using std::pow;
 using std::sqrt;
 
-// The flowing beta, pipe diameter and Reynolds number the correlations use.
+// The flowing beta, pipe diameter and Reynolds number the correlations use,
+// with the integer powers of beta they share.  The solvers call the
+// correlations on every pass, so powers are products and square roots
+// wherever the exponent allows (b^8 = b^4 b^4, b^2.5 = b^2 sqrt(b), ...);
+// std::pow is left for the exponents that have no such form.
 struct Inputs {
     double b;    // fad x beta / fapd
+    double b2, b3, b4, b8;
     double df;   // pipe_id x fapd, inches
     double re;   // pipe Reynolds number
     int tap;     // tap_style
@@ -23,7 +29,20 @@ struct Inputs {
 
 Inputs flowing_inputs(int show) {
     const CalcRecord& r = calc_record;
-    return {r.fad * r.beta / r.fapd, r.pipe_id * r.fapd, r.reynolds, r.tap_style, show};
+    const double b = r.fad * r.beta / r.fapd;
+    const double b2 = b * b;
+    const double b4 = b2 * b2;
+    return {b, b2, b2 * b, b4, b4 * b4, r.pipe_id * r.fapd, r.reynolds, r.tap_style, show};
+}
+
+// x^1.5 and x^2.5 as products with a square root.
+double power_1_5(double x) { return x * sqrt(x); }
+double power_2_5(double x) { return x * x * sqrt(x); }
+
+// Re^0.75 = Re^0.5 Re^0.25.
+double re_power_075(double re) {
+    const double s = sqrt(re);
+    return s * sqrt(s);
 }
 
 // Looks up row `code` (1-based) of a table; nullptr outside it.
@@ -33,21 +52,20 @@ const T* row_of(const std::array<T, N>& table, int code) {
     return &table[static_cast<std::size_t>(code - 1)];
 }
 
-double b4_term(double b) { return pow(b, 4) / (1.0 - pow(b, 4)); }
+// b^4 / (1 - b^4) from b^4.
+double b4_term(double b4) { return b4 / (1.0 - b4); }
 
 // ---- concentric orifice, Stolz equation, ASME MFC-3M (1989) / ISO 5167 ----
 
 double stolz_c0(const Inputs& in) {
-    const double b = in.b;
     // Stolz equation, ASME MFC-3M (1989): corner-tap part with the Re^-0.75 term.
-    return 0.5959 + 0.0312 * pow(b, 2.1) - 0.184 * pow(b, 8) + 91.71 * pow(b, 2.5) / pow(in.re, 0.75);
+    return 0.5959 + 0.0312 * pow(in.b, 2.1) - 0.184 * in.b8 + 91.71 * (in.b2 * sqrt(in.b)) / re_power_075(in.re);
 }
 
 double stolz_flange(const Inputs& in) {
-    const double b = in.b;
     // Stolz flange taps, ASME MFC-3M (1989): L1 = L2 = 1/D, with L1 held at 0.4333 below 2.3 in.
-    const double t1 = in.df < 2.3 ? 0.039 * b4_term(b) : 0.09 * pow(b, 4) / ((1.0 - pow(b, 4)) * in.df);
-    return stolz_c0(in) + t1 - 0.0337 * pow(b, 3) / in.df;
+    const double t1 = in.df < 2.3 ? 0.039 * b4_term(in.b4) : 0.09 * in.b4 / ((1.0 - in.b4) * in.df);
+    return stolz_c0(in) + t1 - 0.0337 * in.b3 / in.df;
 }
 
 double stolz_corner(const Inputs& in) {
@@ -56,16 +74,14 @@ double stolz_corner(const Inputs& in) {
 }
 
 double stolz_radius(const Inputs& in) {
-    const double b = in.b;
     // Stolz D and D/2 taps, ASME MFC-3M (1989): L1 = 1, L2 = 0.47.
-    return stolz_c0(in) + 0.039 * b4_term(b) - 0.0158 * pow(b, 3);
+    return stolz_c0(in) + 0.039 * b4_term(in.b4) - 0.0158 * in.b3;
 }
 
 double stolz_pipe(const Inputs& in) {
-    const double b = in.b;
     // Pipe taps (2-1/2 D and 8 D), ASME MFC-3M (1989) form of the Stolz equation.
-    return 0.5959 + 0.461 * pow(b, 2.1) + 0.48 * pow(b, 8) + 91.71 * pow(b, 2.5) / pow(in.re, 0.75) +
-           0.039 * b4_term(b);
+    return 0.5959 + 0.461 * pow(in.b, 2.1) + 0.48 * in.b8 + 91.71 * (in.b2 * sqrt(in.b)) / re_power_075(in.re) +
+           0.039 * b4_term(in.b4);
 }
 
 using Correlation = double (*)(const Inputs&);
@@ -77,6 +93,7 @@ double concentric(const Inputs& in) {
     const int standard = calc_record.standard;
     if (standard == 3) return buckingham_coefficient();
     if (standard == 2 && (in.tap == 1 || in.tap == 2)) return reader_harris_coefficient();
+    if (iso_5167_2003_plate(calc_record)) return iso_5167_coefficient();
     const Correlation* f = row_of(kStolzByTap, in.tap);
     return f != nullptr ? (*f)(in) : 0.0;
 }
@@ -113,10 +130,10 @@ constexpr std::array<std::array<PlateRow, 2>, 4> kEccentric = {{
 
 double plate_row(const PlateRow& p, const Inputs& in) {
     const double b = in.b;
-    const double b4 = p.b8_denominator ? pow(b, 4) / (1.0 - pow(b, 8)) : b4_term(b);
+    const double b4 = p.b8_denominator ? in.b4 / (1.0 - in.b8) : b4_term(in.b4);
     const double e = p.e[0] + b * (p.e[1] + b * (p.e[2] + b * (p.e[3] + b * p.e[4])));
-    const double re_term = e == 0.0 ? 0.0 : e / pow(in.re, 0.75);
-    return p.c0 + p.c1 * pow(b, 2.1) + p.c2 * pow(b, 8) + p.c3 * b4 + p.c4 * pow(b, 3) + re_term;
+    const double re_term = e == 0.0 ? 0.0 : e / re_power_075(in.re);
+    return p.c0 + p.c1 * pow(b, 2.1) + p.c2 * in.b8 + p.c3 * b4 + p.c4 * in.b3 + re_term;
 }
 
 double segmental(const Inputs& in) {
@@ -151,10 +168,10 @@ constexpr std::array<IfoaRow, 4> kIfoa = {{
 double integral_orifice(const Inputs& in) {
     const IfoaRow* p = row_of(kIfoa, in.tap);
     if (p == nullptr) return 0.0;
-    const double b = in.b;
+    const double root_b = sqrt(in.b);
     // Integral orifice assembly correlation of the maker's calibrations.
-    return p->c0 + p->c2 * pow(b, 2) + p->c4 * pow(b, 4) + p->c8 * pow(b, 8) +
-           (p->f1 * pow(b, 0.5) + p->f2 * pow(b, 2.5) + p->f3 * pow(b, 4.5)) / sqrt(in.re);
+    return p->c0 + p->c2 * in.b2 + p->c4 * in.b4 + p->c8 * in.b8 +
+           (p->f1 * root_b + p->f2 * (in.b2 * root_b) + p->f3 * (in.b4 * root_b)) / sqrt(in.re);
 }
 
 // ---- honed meter runs, ASME MFC-14M (1/2 to 1-1/2 inch) ----
@@ -167,25 +184,26 @@ double honed_meter_run(const Inputs& in) {
         if (in.show == 1) show_error(2);
         return 0.0;
     }
-    const double b = in.b;
     const double d = in.df;
-    const double rr = sqrt(1.0 - pow(b, 4));
+    const double b4 = in.b4;
+    const double b12 = in.b8 * b4;
+    const double b16 = in.b8 * in.b8;
+    const double rr = sqrt(1.0 - b4);
     if (in.tap == 1) {
         // Small-bore flange taps, ASME MFC-14M.
-        return rr * (0.598 + 0.468 * (pow(b, 4) + 10.0 * pow(b, 12))) + rr * (0.87 + 8.1 * pow(b, 4)) / sqrt(in.re);
+        return rr * (0.598 + 0.468 * (b4 + 10.0 * b12)) + rr * (0.87 + 8.1 * b4) / sqrt(in.re);
     }
     if (in.tap == 2) {
         // Small-bore corner taps, ASME MFC-14M.
-        return 0.5991 + (0.0044 / d) * rr * (pow(b, 4) + 2.0 * pow(b, 16)) * (0.3155 + 0.0175 / d) +
-               rr * ((19.1168 / d) * (pow(b, 4) + 4.0 * pow(b, 16)) + 0.52 / d - 0.192) / sqrt(in.re);
+        return 0.5991 + (0.0044 / d) * rr * (b4 + 2.0 * b16) * (0.3155 + 0.0175 / d) +
+               rr * ((19.1168 / d) * (b4 + 4.0 * b16) + 0.52 / d - 0.192) / sqrt(in.re);
     }
     return 0.0;
 }
 
 double quadrant(const Inputs& in) {
-    const double b = in.b;
     // Quadrant-edged orifice, BS 1042-1.2 (1989).
-    return 0.7746 - 0.1334 * pow(b, 2.1) + 1.4098 * pow(b, 8) + 0.3865 * pow(b, 3) + 0.0675 * b4_term(b);
+    return 0.7746 - 0.1334 * pow(in.b, 2.1) + 1.4098 * in.b8 + 0.3865 * in.b3 + 0.0675 * b4_term(in.b4);
 }
 
 double conic(const Inputs& in) {
@@ -222,7 +240,7 @@ double nozzle_isa_1932(const Inputs& in) {
 
 double nozzle_venturi(const Inputs& in) {
     // Venturi nozzle (ISA inlet), ASME MFC-3M (1989) / ISO 5167-1.
-    return 0.9858 - 0.196 * pow(in.b, 4.5);
+    return 0.9858 - 0.196 * (in.b4 * sqrt(in.b));
 }
 
 // Nozzles by meter_style 1..4.
@@ -251,7 +269,7 @@ double coefficient_of_meter(int show) {
         // Universal venturi tube: the maker's constant coefficient.
         case meter_uvt: return 0.9797;
         // Lo-loss flow tube: the maker's cubic in beta.
-        case meter_lo_loss: return 1.005 - 0.471 * in.b + 0.564 * pow(in.b, 2) - 0.514 * pow(in.b, 3);
+        case meter_lo_loss: return 1.005 - 0.471 * in.b + 0.564 * in.b2 - 0.514 * in.b3;
         default: return 0.0;
     }
 }
@@ -268,6 +286,9 @@ double discharge_coefficient(int show) {
 double buckingham_coefficient() {
     CalcRecord& r = calc_record;
     const double b = r.fad * r.beta;
+    const double b2 = b * b;
+    const double b4 = b2 * b2;
+    const double b8 = b4 * b4;
     const double d = r.pipe_id * r.fapd;
     const double re = r.reynolds;
     double k0 = 0.0;
@@ -276,12 +297,16 @@ double buckingham_coefficient() {
     switch (r.tap_style) {
         case 1: {
             // Buckingham flange taps, API 2530/AGA 3 (1985).
-            double ke = 0.5993 + 0.007 / d + (0.364 + 0.076 / sqrt(d)) * pow(b, 4);
+            double ke = 0.5993 + 0.007 / d + (0.364 + 0.076 / sqrt(d)) * b4;
             const double g = 0.07 + 0.5 / d - b;
-            if (g > 0.0 && d > 0.75) ke += 0.4 * pow(1.6 - 1.0 / d, 5) * pow(g, 2.5);
-            if (b < 0.5) ke -= (0.009 + 0.034 / d) * pow(0.5 - b, 1.5);
-            if (b > 0.7) ke += (65.0 / (d * d) + 3.0) * pow(b - 0.7, 2.5);
-            const double e = 830.0 - 5000.0 * b + 9000.0 * b * b - 4200.0 * pow(b, 3) + 530.0 / sqrt(d);
+            if (g > 0.0 && d > 0.75) {
+                const double x = 1.6 - 1.0 / d;
+                const double x2 = x * x;
+                ke += 0.4 * (x2 * x2 * x) * power_2_5(g);
+            }
+            if (b < 0.5) ke -= (0.009 + 0.034 / d) * power_1_5(0.5 - b);
+            if (b > 0.7) ke += (65.0 / (d * d) + 3.0) * power_2_5(b - 0.7);
+            const double e = 830.0 - 5000.0 * b + 9000.0 * b * b - 4200.0 * (b2 * b) + 530.0 / sqrt(d);
             k0 = ke / (1.0 + 0.000015 * e);
             ep = e * d * b;
             k = k0 * (1.0 + ep * b / re);
@@ -289,28 +314,29 @@ double buckingham_coefficient() {
         }
         case 2: {
             // Buckingham corner taps, API 2530/AGA 3 (1985).
-            k0 = 0.6004 + 0.35 * pow(b, 4);
-            if (b < 0.5) k0 += 0.052 * pow(0.5 - b, 1.5);
+            k0 = 0.6004 + 0.35 * b4;
+            if (b < 0.5) k0 += 0.052 * power_1_5(0.5 - b);
             if (b > 0.7) k0 += 0.62 * (b - 0.7);
-            ep = (0.002 + 0.026 * pow(b, 4)) * k0;
+            ep = (0.002 + 0.026 * b4) * k0;
             k = k0 * (1.0 + 1000.0 * ep / sqrt(re));
             break;
         }
         case 3: {
             // Buckingham radius (D and D/2) taps, API 2530/AGA 3 (1985).
-            const double p = pow(d, -0.25);
+            const double p = 1.0 / sqrt(sqrt(d));  // D^-0.25
+            const double b16 = b8 * b8;
             k0 = 0.6014 - 0.01352 * p +
-                 (0.376 + 0.07257 * p) * (0.00025 / (d * d * b * b + 0.0025 * d) + pow(b, 4) + 1.5 * pow(b, 16));
-            ep = 0.0002 + 0.0011 / d + (0.0038 + 0.0004 / d) * (b * b + (16.5 + 5.0 * d) * pow(b, 16));
+                 (0.376 + 0.07257 * p) * (0.00025 / (d * d * b * b + 0.0025 * d) + b4 + 1.5 * b16);
+            ep = 0.0002 + 0.0011 / d + (0.0038 + 0.0004 / d) * (b * b + (16.5 + 5.0 * d) * b16);
             k = k0 * (1.0 + 1000.0 * ep / sqrt(re));
             break;
         }
         case 4: {
             // Buckingham pipe taps (2-1/2 D and 8 D), API 2530/AGA 3 (1985).
-            double ke = 0.5925 + 0.0182 / d + (0.44 - 0.06 / d) * b * b + (0.935 + 0.225 / d) * pow(b, 5) +
-                        1.35 * pow(b, 14);
-            if (b < 0.25) ke += 1.43 / sqrt(d) * pow(0.25 - b, 2.5);
-            const double e = 905.0 - 5000.0 * b + 9000.0 * b * b - 4200.0 * pow(b, 3) + 875.0 / d;
+            double ke = 0.5925 + 0.0182 / d + (0.44 - 0.06 / d) * b * b + (0.935 + 0.225 / d) * (b4 * b) +
+                        1.35 * (b8 * b4 * b2);
+            if (b < 0.25) ke += 1.43 / sqrt(d) * power_2_5(0.25 - b);
+            const double e = 905.0 - 5000.0 * b + 9000.0 * b * b - 4200.0 * (b2 * b) + 875.0 / d;
             k0 = ke / (1.0 + 0.000015 * e);
             ep = e * d * b;
             k = k0 * (1.0 + ep * b / re);
@@ -322,7 +348,7 @@ double buckingham_coefficient() {
     r.ep_or_ftp = ep;
     r.k_flow = k;
     // Flow coefficient K to discharge coefficient: C = K sqrt(1 - b^4).
-    return sqrt(1.0 - pow(b, 4)) * k;
+    return sqrt(1.0 - b4) * k;
 }
 
 double reader_harris_coefficient() {
@@ -330,15 +356,61 @@ double reader_harris_coefficient() {
     const double b = r.beta;
     const double d = r.pipe_id;
     const double re = r.reynolds;
-    // Reader-Harris/Gallagher equation, API 2530/AGA 3 (1992): corner-tap infinite-Re part.
+    const double b4 = (b * b) * (b * b);
+    // Reader-Harris/Gallagher equation, API 2530/AGA 3 (1992): Ci(CT) with the
+    // small-pipe term M1 = max(2.8 - D / N4, 0), N4 = 1 in.
     const double m1 = std::fmax(2.8 - d, 0.0);
-    const double ci = 0.5961 + 0.0291 * b * b - 0.229 * pow(b, 8) + 0.003 * (1.0 - b) * m1;
-    if (r.tap_style != 1) return ci;
+    const double ci = 0.5961 + 0.0291 * b * b - 0.229 * (b4 * b4) + 0.003 * (1.0 - b) * m1;
     const double a = pow(19000.0 * b / re, 0.8);
-    const double m2 = 1.0 / (1.0 - b);
-    // Upstream and downstream tap terms of the 1992 flange-tap form.
-    const double tu = 0.0403030669 * (1.0 - 0.23 * a) * b4_term(b);
-    const double td = -0.0116 * (m2 - 0.52 * pow(m2, 1.3)) * pow(b, 1.1) * (1.0 - 0.14 * a);
+    // Tap terms at L1 = L2 = N4 / D for flange taps; corner taps (L1 = L2 = 0) have none.
+    double taps = 0.0;
+    if (r.tap_style == 1) {
+        const double l = 1.0 / d;
+        const double m2 = 2.0 * l / (1.0 - b);
+        const double upstream =
+            (0.0433 + 0.0712 * std::exp(-8.5 * l) - 0.1145 * std::exp(-6.0 * l)) * (1.0 - 0.23 * a) * b4_term(b4);
+        const double downstream = -0.0116 * (m2 - 0.52 * pow(m2, 1.3)) * pow(b, 1.1) * (1.0 - 0.14 * a);
+        taps = upstream + downstream;
+    }
     // Reynolds-number terms, API 2530/AGA 3 (1992).
-    return ci + tu + td + 0.000511 * pow(1e6 * b / re, 0.7) + (0.021 + 0.0049 * a) * pow(b, 4) * pow(1e6 / re, 0.35);
+    return ci + taps + 0.000511 * pow(1e6 * b / re, 0.7) + (0.021 + 0.0049 * a) * b4 * pow(1e6 / re, 0.35);
+}
+
+namespace {
+
+// Tap positions of ISO 5167-2:2003 in pipe diameters, upstream L1 and
+// downstream L2', by tap_style 1 flange, 2 corner, 3 D and D/2; flange taps
+// sit 25.4 mm (1 in.) from the plate faces, so there L1 = L2' = 1 in. / D.
+struct IsoTaps {
+    bool flange;
+    double l1, l2;
+};
+constexpr std::array<IsoTaps, 3> kIsoTaps = {{{true, 0.0, 0.0}, {false, 0.0, 0.0}, {false, 1.0, 0.47}}};
+
+}  // namespace
+
+double iso_5167_coefficient() {
+    const CalcRecord& r = calc_record;
+    const IsoTaps* taps = row_of(kIsoTaps, r.tap_style);
+    if (taps == nullptr) return 0.0;
+    const double b = r.beta;
+    const double d = r.pipe_id * r.fapd;  // inches
+    const double re = r.reynolds;
+    const double l1 = taps->flange ? 1.0 / d : taps->l1;
+    const double l2 = taps->flange ? 1.0 / d : taps->l2;
+    const double b2 = b * b;
+    const double b4 = b2 * b2;
+    const double a = pow(19000.0 * b / re, 0.8);
+    // Reader-Harris/Gallagher equation, ISO 5167-2:2003 (5.3.2.1): C at infinite
+    // Reynolds number and the Reynolds-number terms, with b^3.5 = b^3 sqrt(b).
+    double c = 0.5961 + 0.0261 * b2 - 0.216 * (b4 * b4) + 0.000521 * pow(1e6 * b / re, 0.7) +
+               (0.0188 + 0.0063 * a) * (b2 * b * sqrt(b)) * pow(1e6 / re, 0.3);
+    // Upstream tap term; it vanishes at L1 = 0 (corner taps).
+    if (l1 > 0.0) c += (0.043 + 0.080 * std::exp(-10.0 * l1) - 0.123 * std::exp(-7.0 * l1)) * (1.0 - 0.11 * a) * b4_term(b4);
+    // Downstream tap term, M2' = 2 L2' / (1 - b).
+    const double m2 = 2.0 * l2 / (1.0 - b);
+    c -= 0.031 * (m2 - 0.8 * pow(m2, 1.1)) * pow(b, 1.3);
+    // Small-pipe term for D below 71.12 mm (2.8 in.).
+    if (d < 2.8) c += 0.011 * (0.75 - b) * (2.8 - d);
+    return c;
 }

@@ -12,5 +12,14 @@ double discharge_coefficient(int show);
 // style without an equation, which gives 0).
 double buckingham_coefficient();
 
-// Concentric orifice after API 2530/AGA 3 (1992), Reader-Harris/Gallagher.
+// Concentric orifice after API 2530/AGA 3 (1992), Reader-Harris/Gallagher:
+// flange taps (tap_style 1) with their tap terms at L1 = L2 = 1 in. / D,
+// any other tap style as corner taps (L1 = L2 = 0, no tap terms); both keep
+// the Reynolds-number terms.  b = beta and D = pipe_id as they stand.
 double reader_harris_coefficient();
+
+// Concentric orifice after ISO 5167-2:2003, Reader-Harris/Gallagher, for
+// flange (tap_style 1), corner (2) and D and D/2 taps (3), with its term for
+// pipes below 71.12 mm; 0 for another tap style.  b = beta (the beta of the
+// solvers' passes, at flowing temperature) and D = pipe_id x fapd.
+double iso_5167_coefficient();

@@ -7,6 +7,7 @@
 #include "messages/messages.h"
 #include "record/calc_record.h"
 #include "testing/headless_fixture.h"
+#include "testing/iso_5167_forms.h"
 
 namespace {
 
@@ -44,9 +45,12 @@ TEST_F(DischargeCoefficient, WorkedValues) {
         {"Stolz corner published", 1, 1, 2, 1, 0.5, 4.0, 1e6, 0.6030, 5e-5},
         // Stolz flange, D = 4 in: 0.60297 + 0.09 x 0.25 x 0.0625/0.9375 - 0.0337 x 0.125 / 4.
         {"Stolz flange 4 in", 1, 1, 1, 1, 0.5, 4.0, 1e6, 0.6034184568195283, 1e-12},
-        // Reader-Harris/Gallagher corner taps: Ci alone, 0.5961 + 0.0291/4 - 0.229/256.
-        {"RHG corner", 1, 1, 2, 2, 0.5, 4.0, 1e6, 0.60248046875, 1e-12},
-        {"RHG corner, other Re", 1, 1, 2, 2, 0.5, 4.0, 3e4, 0.60248046875, 1e-12},
+        // Reader-Harris/Gallagher corner taps, API 2530/AGA 3 (1992) with L1 = L2 = 0:
+        // Ci = 0.5961 + 0.0291/4 - 0.229/256 = 0.60248046875 (no small-pipe term at 4 in.),
+        // no tap terms, plus 0.000511 (1e6 b / Re)^0.7 + (0.021 + 0.0049 A) b^4 (1e6 / Re)^0.35,
+        // A = (19000 b / Re)^0.8: 0.000315 + 0.001320 at Re 1e6, 0.003662 + 0.004895 at 3e4.
+        {"RHG corner", 1, 1, 2, 2, 0.5, 4.0, 1e6, 0.604114909523543, 1e-12},
+        {"RHG corner, other Re", 1, 1, 2, 2, 0.5, 4.0, 3e4, 0.6110371282876039, 1e-12},
         // Radius and pipe taps with the 1992 standard stay on the Stolz forms.
         {"radius, standard 2", 1, 1, 3, 2, 0.5, 4.0, 1e6, 0.6029715818195284 + 0.039 / 15.0 - 0.0158 * 0.125, 1e-12},
         // Buckingham corner taps, b 0.5, Re 1e6: K0 0.622275, Ep 0.0022557, C = sqrt(0.9375) K.
@@ -89,6 +93,79 @@ TEST_F(DischargeCoefficient, WorkedValues) {
         meter(c.type, c.style, c.tap, c.standard, c.beta, c.pipe_id, c.re);
         EXPECT_NEAR(discharge_coefficient(1), c.expected, c.tolerance) << c.what;
     }
+    EXPECT_TRUE(message_log().empty());
+}
+
+// A hand value of C at a tap style, pipe I.D. (in.), beta and Reynolds number.
+struct TapPoint {
+    int tap;
+    double pipe_id, beta, re, c;
+};
+
+// Reader-Harris/Gallagher equation as API 2530/AGA 3 (1992) publishes it,
+// evaluated by hand (a separate script, not this code) with D in inches, N4 = 1 in.:
+//   C = Ci(CT) + TU + TD + 0.000511 (1e6 b / Re)^0.7 + (0.0210 + 0.0049 A) b^4 (1e6 / Re)^0.35
+//   Ci(CT) = 0.5961 + 0.0291 b^2 - 0.2290 b^8 + 0.003 (1 - b) M1,  M1 = max(2.8 - D, 0)
+//   TU = (0.0433 + 0.0712 e^(-8.5 L1) - 0.1145 e^(-6.0 L1)) (1 - 0.23 A) b^4 / (1 - b^4)
+//   TD = -0.0116 (M2 - 0.52 M2^1.3) b^1.1 (1 - 0.14 A),  M2 = 2 L2 / (1 - b),  A = (19000 b / Re)^0.8
+// Flange taps L1 = L2 = 1/D, corner taps L1 = L2 = 0 (TU = TD = 0).  Working:
+//   D 2.067, b 0.5: L1 0.483793, TU bracket 0.0381828, M2 1.935172, M1 0.733, Ci 0.603579969
+//   D 4.026, b 0.6: L1 0.248385, TU bracket 0.0261240, M2 1.241927, Ci 0.602729679
+//   D 12.0,  b 0.7: L1 0.083333, TU bracket 0.0089157, M2 0.555556, Ci 0.597157606
+//   D 6.065, b 0.4, corner: Ci 0.600605923, Reynolds-number terms only
+// The form built before (TU constant 0.0403030669, M2 = 1/(1 - b), corner taps
+// Ci alone) gave 0.608891, 0.604005, 0.614546, 0.606593, 0.621362, 0.608678 and
+// 0.600606 twice: it is right only near a 1.7 in. (upstream) or 2 in. (downstream) pipe.
+TEST_F(DischargeCoefficient, ReaderHarrisGallagherAsAga3_1992Publishes) {
+    const TapPoint cases[] = {
+        {1, 2.067, 0.5, 5e4, 0.6088162088363647},  {1, 2.067, 0.5, 1e6, 0.6039248014613008},
+        {1, 4.026, 0.6, 5e4, 0.6140773115808624},  {1, 4.026, 0.6, 1e6, 0.6060499019493355},
+        {1, 12.0, 0.7, 5e4, 0.6162058168165752},   {1, 12.0, 0.7, 1e6, 0.6029869555134764},
+        {2, 6.065, 0.4, 5e4, 0.6044099074098274},  {2, 6.065, 0.4, 1e6, 0.6014151208868236},
+    };
+    for (const auto& c : cases) {
+        meter(1, 1, c.tap, 2, c.beta, c.pipe_id, c.re);
+        EXPECT_NEAR(discharge_coefficient(1), c.c, 1e-13) << c.tap << " " << c.pipe_id << " " << c.re;
+    }
+}
+
+// ISO 5167-2:2003 at the points of the AGA-3 table, for corner (2), flange (1)
+// and D and D/2 taps (3), hand values from the same script (D = 25.4 x pipe
+// I.D. mm; 2.067 in. = 52.50 mm takes the small-pipe term 0.011 (0.75 - b)
+// (2.8 - D / 25.4)).  They also agree with the published SI form
+// (testing/iso_5167_forms.h).
+TEST_F(DischargeCoefficient, Iso5167_2003AtTheSamePoints) {
+    const TapPoint cases[] = {
+        {2, 2.067, 0.5, 5e4, 0.6108523633813874},  {2, 2.067, 0.5, 1e6, 0.6057928390602402},
+        {1, 2.067, 0.5, 5e4, 0.6098647359899814},  {1, 2.067, 0.5, 1e6, 0.6048748998363294},
+        {3, 2.067, 0.5, 5e4, 0.6101285448955099},  {3, 2.067, 0.5, 1e6, 0.6051447431971182},
+        {2, 4.026, 0.6, 5e4, 0.6133548696131154},  {2, 4.026, 0.6, 1e6, 0.6054072855681002},
+        {1, 4.026, 0.6, 5e4, 0.6137752901587488},  {1, 4.026, 0.6, 1e6, 0.6059557065453437},
+        {3, 4.026, 0.6, 5e4, 0.6147019992382023},  {3, 4.026, 0.6, 1e6, 0.6069500959065807},
+        {2, 12.0, 0.7, 5e4, 0.614534130551618},    {2, 12.0, 0.7, 1e6, 0.6022950877143189},
+        {1, 12.0, 0.7, 5e4, 0.6146476037685057},   {1, 12.0, 0.7, 1e6, 0.6025085454391196},
+        {3, 12.0, 0.7, 5e4, 0.6212639687575386},   {3, 12.0, 0.7, 1e6, 0.6094946632244546},
+        {2, 6.065, 0.4, 5e4, 0.6043760911150103},  {2, 6.065, 0.4, 1e6, 0.6011748896083402},
+        {1, 6.065, 0.4, 5e4, 0.6036023743248018},  {1, 6.065, 0.4, 1e6, 0.600412578706934},
+        {3, 6.065, 0.4, 5e4, 0.603066087231963},   {3, 6.065, 0.4, 1e6, 0.599889848426969},
+    };
+    for (const auto& c : cases) {
+        meter(1, 1, c.tap, standard_iso_5167_2003, c.beta, c.pipe_id, c.re);
+        const double engine = discharge_coefficient(1);
+        EXPECT_NEAR(engine, c.c, 1e-13) << c.tap << " " << c.pipe_id << " " << c.re;
+        EXPECT_NEAR(engine, iso_5167_2_coefficient(c.beta, 25.4 * c.pipe_id, c.re, c.tap), 1e-9);
+    }
+    // The flowing pipe diameter counts (fapd), the beta of the passes as it stands (fad does not).
+    meter(1, 1, 1, standard_iso_5167_2003, 0.6, 4.026, 1e6);
+    calc_record.fad = 1.01;
+    calc_record.fapd = 1.002;
+    EXPECT_NEAR(discharge_coefficient(1), iso_5167_2_coefficient(0.6, 25.4 * 4.026 * 1.002, 1e6, 1), 1e-12);
+    // Code 4 has no ISO equation for pipe taps (the Stolz pipe-tap form stays)
+    // and is the integral orifice's own code with that style.
+    meter(1, 1, 4, 4, 0.4, 6.065, 2e5);
+    EXPECT_NEAR(discharge_coefficient(1), 0.665522321372114, 1e-13);
+    meter(1, 4, 2, 4, 0.4, 0.5, 2e4);
+    EXPECT_NEAR(discharge_coefficient(1), 0.616630649595301, 1e-13);
     EXPECT_TRUE(message_log().empty());
 }
 

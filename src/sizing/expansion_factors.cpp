@@ -1,10 +1,12 @@
 #include "sizing/expansion_factors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 
 #include "record/calc_record.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
@@ -48,6 +50,16 @@ double polynomial(const std::array<double, N>& a, double x) {
     return v;
 }
 
+// F of an orifice form.  Most forms stop at b^4: Horner's rule from there
+// gives the same number as from b^13, the zero terms above adding nothing,
+// and the solvers evaluate F on every pass.
+double orifice_f(const OrificeForm& form, double b) {
+    const auto& f = form.f;
+    const bool quartic = std::all_of(f.begin() + 5, f.end(), [](double c) { return c == 0.0; });
+    if (!quartic) return polynomial(f, b);
+    return f[0] + b * (f[1] + b * (f[2] + b * (f[3] + b * f[4])));
+}
+
 const OrificeForm* orifice_form(int style, int tap) {
     for (const OrificeForm& f : kOrificeForms) {
         if (f.meter_style != style) continue;
@@ -58,6 +70,16 @@ const OrificeForm* orifice_form(int style, int tap) {
 
 bool uses_orifice_form(const CalcRecord& r) {
     return r.meter_type == meter_orifice || (r.meter_type == meter_special && prev_meter_type == meter_orifice);
+}
+
+// Expansibility of orifice plates, ISO 5167-2:2003 (5.3.2.2), from the
+// pressure ratio p2 / p1: eps1 = 1 - (0.351 + 0.256 b^4 + 0.93 b^8) (1 - (p2/p1)^(1/k)).
+// Downstream taps take Y2 = eps1 sqrt(p1 / p2) = eps1 sqrt(1 + x2), like the other forms.
+double iso_expansibility(double b, double k, double ratio, bool upstream) {
+    const double b4 = (b * b) * (b * b);
+    const double p2_over_p1 = upstream ? 1.0 - ratio : 1.0 / (1.0 + ratio);
+    const double eps1 = 1.0 - (0.351 + 0.256 * b4 + 0.93 * (b4 * b4)) * (1.0 - pow(p2_over_p1, 1.0 / k));
+    return upstream ? eps1 : sqrt(1.0 + ratio) * eps1;
 }
 
 // The differential of the expansion factor: the vapour part for wet vapour.
@@ -80,9 +102,11 @@ double y_of_record() {
     const bool upstream = r.fluid_tap == 0;
 
     if (uses_orifice_form(r)) {
+        // ISO 5167-2:2003 takes the beta of the passes as it stands.
+        if (iso_5167_2003_plate(r)) return iso_expansibility(r.beta, k, ratio, upstream);
         const OrificeForm* form = orifice_form(r.meter_style, r.tap_style);
         if (form == nullptr) return 0.0;
-        const double f = polynomial(form->f, b);
+        const double f = orifice_f(*form, b);
         // Orifice expansion factor Y1 = 1 - F x1 / k; downstream taps Y2 = Y1 sqrt(1 + x2).
         if (upstream) return 1.0 - f * ratio / k;
         const double s = sqrt(1.0 + ratio);
@@ -91,7 +115,7 @@ double y_of_record() {
 
     // Isentropic expansion factor of nozzles and venturis, ASME MFC-3M (1989) / ISO 5167.
     const double tau = upstream ? 1.0 - ratio : 1.0 / (1.0 + ratio);
-    const double b4 = pow(b, 4);
+    const double b4 = (b * b) * (b * b);
     const double n = k > 1.0 ? pow(tau, 2.0 / k) * (k / (k - 1.0)) * (1.0 - b4) * (1.0 - pow(tau, (k - 1.0) / k)) : 0.0;
     const double m = (1.0 - b4 * pow(tau, 2.0 / k)) * (1.0 - tau);
     const double y1 = sqrt(n / m);

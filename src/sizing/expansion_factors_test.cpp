@@ -66,6 +66,42 @@ TEST_F(ExpansionFactor, OrificeForms) {
     EXPECT_NEAR(expansion_factor(), 1.0 - 0.431875 * 0.1 / 1.3, 1e-14);
 }
 
+// ISO 5167-2:2003 (5.3.2.2) for its plates: eps1 = 1 - (0.351 + 0.256 b^4 + 0.93 b^8)
+// (1 - (p2/p1)^(1/k)), p2/p1 = 1 - r upstream, 1 / (1 + r) downstream with Y2 =
+// eps1 sqrt(1 + r).  Hand values: b 0.6, r 0.02, k 1.3: bracket 0.3997980288,
+// 0.993834949302787 up, 1.003846464161281 down; b 0.5, r 0.1, k 1.4: bracket
+// 0.3706328125, 0.973130830734858 up, 1.023225803817898 down.
+TEST_F(ExpansionFactor, Iso5167_2003Expansibility) {
+    const struct {
+        int tap, fluid_tap;
+        double beta, r, k, y;
+    } cases[] = {
+        {1, 0, 0.6, 0.02, 1.3, 0.9938349493027868}, {2, 1, 0.6, 0.02, 1.3, 1.0038464641612812},
+        {3, 0, 0.5, 0.1, 1.4, 0.9731308307348583},  {1, 1, 0.5, 0.1, 1.4, 1.023225803817898},
+    };
+    for (const auto& c : cases) {
+        meter(1, 1, c.tap);
+        calc_record.standard = standard_iso_5167_2003;
+        calc_record.fluid_tap = static_cast<int16_t>(c.fluid_tap);
+        calc_record.beta = c.beta;
+        calc_record.k_or_fp = c.k;
+        // The beta of the passes is taken as it stands: a plate factor changes nothing.
+        calc_record.fad = 1.004;
+        ratio(c.r);
+        EXPECT_NEAR(expansion_factor(), c.y, 1e-14) << c.tap << " " << c.fluid_tap;
+    }
+    // A calibrated meter measured on such a plate keeps its expansibility;
+    // pipe taps under the ISO code keep the pipe-tap form.
+    meter(6, 1, 1);
+    prev_meter_type = 1;
+    EXPECT_NEAR(expansion_factor(), 1.023225803817898, 1e-14);
+    meter(1, 1, 4);
+    calc_record.fad = 1.0;
+    const double b = 0.5;
+    const double f_pipe = 0.333 + 1.145 * (b * b + 0.7 * std::pow(b, 5) + 12.0 * std::pow(b, 13));
+    EXPECT_NEAR(expansion_factor(), std::sqrt(1.1) - f_pipe * 0.1 / (1.4 * std::sqrt(1.1)), 1e-14);
+}
+
 TEST_F(ExpansionFactor, MissingDifferentialIsTakenAs100Inches) {
     meter(1, 1, 1);
     calc_record.dp_norm = 0.0;

@@ -63,12 +63,15 @@ constexpr std::array<CoefficientCase, 22> kCoefficients = {{
     {"pipe taps b 0.4 D 6.065 Re 2e5", 1, 1, 4, 1, 0.4, 6.065, 1, 1, 2e5, 0.665522321372114, 0, 0, 0},
     // Stolz with b = fad beta / fapd and D = pipe_id fapd (fad 1.0021, fapd 1.0013).
     {"Stolz flange, thermal factors", 1, 1, 1, 1, 0.5, 4.026, 1.0021, 1.0013, 1e5, 0.605801245691645, 0, 0, 0},
-    // Reader-Harris/Gallagher flange taps; below 2.8 in the M1 term acts.
-    {"RHG flange b 0.6 D 4.026 Re 5e5", 1, 1, 1, 2, 0.6, 4.026, 1, 1, 5e5, 0.607571830358193, 0, 0, 0},
-    {"RHG flange b 0.3 D 2.067 Re 4e4", 1, 1, 1, 2, 0.3, 2.067, 1, 1, 4e4, 0.601398887708887, 0, 0, 0},
-    {"RHG corner: Ci only", 1, 1, 2, 2, 0.3, 2.067, 1, 1, 4e4, 0.60024327531, 0, 0, 0},
+    // Reader-Harris/Gallagher, API 2530/AGA 3 (1992): flange taps with L1 = L2 = 1/D in the
+    // upstream term (0.0433 + 0.0712 e^-8.5L1 - 0.1145 e^-6L1) and M2 = 2 L2 / (1 - b);
+    // below 2.8 in the M1 term acts.
+    {"RHG flange b 0.6 D 4.026 Re 5e5", 1, 1, 1, 2, 0.6, 4.026, 1, 1, 5e5, 0.607034011083799, 0, 0, 0},
+    {"RHG flange b 0.3 D 2.067 Re 4e4", 1, 1, 1, 2, 0.3, 2.067, 1, 1, 4e4, 0.601417261481406, 0, 0, 0},
+    // Corner taps, L1 = L2 = 0: no tap terms, the Reynolds-number terms stay.
+    {"RHG corner b 0.3 D 2.067 Re 4e4", 1, 1, 2, 2, 0.3, 2.067, 1, 1, 4e4, 0.602887764369961, 0, 0, 0},
     // RHG uses beta and pipe_id as they are, whatever the thermal factors.
-    {"RHG flange, thermal factors ignored", 1, 1, 1, 2, 0.5, 4.026, 1.0021, 1.0013, 2e5, 0.604589566498841, 0, 0,
+    {"RHG flange, thermal factors ignored", 1, 1, 1, 2, 0.5, 4.026, 1.0021, 1.0013, 2e5, 0.6049553100605, 0, 0,
      0},
     // Buckingham: C = sqrt(1 - b^4) K with b = fad beta, D = pipe_id fapd.
     {"Buckingham flange b 0.45 (b < 0.5 term)", 1, 1, 1, 3, 0.45, 4.026, 1, 1, 2e5, 0.602666624676896,
@@ -294,7 +297,7 @@ struct GasBoreCase {
 // Sm = 0.304644012013926 and Re = 2576941.58108172 in all three; dp_norm 64.
 constexpr std::array<GasBoreCase, 3> kGasBore = {{
     {1, 2.70055995775746, 0.670779919959628, 0.60551840222893, 0.998340990154786},
-    {2, 2.69784790063765, 0.670106284311389, 0.607044778569183, 0.998341972117084},
+    {2, 2.70141499161587, 0.670992297967181, 0.605037971479564, 0.998340679886768},
     {3, 2.70168810545915, 0.671060135484142, 0.604884593047311, 0.998340580179464},
 }};
 
@@ -313,6 +316,24 @@ TEST_F(IndependentCheck, GasBoreSizingByThreeStandards) {
         expect_rel(r.beta, c.beta, 1e-12, "beta");
         expect_rel(r.disch_coef, c.disch_coef, 1e-12, "C");
         expect_rel(r.exp_factor, c.exp_factor, 1e-12, "Y");
+    }
+}
+
+// A calculation file of each earlier standard (1 to 3) holds its code as it
+// was and, read back into a new record, sizes the same bore; standard 2 the
+// bore of the published 1992 tap terms.
+TEST_F(IndependentCheck, FilesOfTheEarlierStandardsReadBackAndCalculateAsBefore) {
+    for (const GasBoreCase& c : kGasBore) {
+        natural_gas_at_100f(c.standard);
+        const auto a = encode_block_a(calc_record);
+        const auto b = encode_block_b(calc_record);
+        record_new_defaults();
+        decode_block_a(calc_record, a.data());
+        decode_block_b(calc_record, b.data());
+        EXPECT_EQ(calc_record.standard, c.standard);
+        ASSERT_EQ(size_bore(0), 1) << "standard " << c.standard;
+        expect_rel(calc_record.bore, c.bore, 1e-12, "bore");
+        expect_rel(calc_record.disch_coef, c.disch_coef, 1e-12, "C");
     }
 }
 

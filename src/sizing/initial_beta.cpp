@@ -69,7 +69,7 @@ double initial_beta() {
             !code_matches(row.taps, r.tap_style) || !reynolds_matches(row.re, r.reynolds))
             continue;
         const double k = row.a / r.size_factor + row.b;
-        beta0 = std::pow(1.0 + k * k, -0.25);
+        beta0 = 1.0 / std::sqrt(std::sqrt(1.0 + k * k));  // (1 + k^2)^-1/4
     }
     return beta0;
 }

@@ -1,9 +1,11 @@
 #include "sizing/limits.h"
 
 #include <array>
+#include <cmath>
 
 #include "messages/messages.h"
 #include "record/calc_record.h"
+#include "sizing/coefficient_standards.h"
 
 namespace {
 
@@ -48,6 +50,17 @@ constexpr std::array<MeterLimits, 18> kMeterLimits = {{
     {5, 0, 0, 0, lo, hi, 3.0, no_limit, 0.35, 0.85, R::fixed, 125'000, R::fixed, 3'500'000, "pipe", "pipe"},
 }};
 
+// ISO 5167-2:2003 (5.3.1), concentric plates with flange, corner or D and
+// D/2 taps: d >= 12.5 mm, 50 mm <= D <= 1000 mm, 0.1 <= beta <= 0.75 and
+// ReD >= 5000 (more by the taps, see ReLimit::iso_5167); no upper ReD.
+constexpr double mm_per_inch = 25.4;
+constexpr double inches(double mm) { return mm / mm_per_inch; }
+constexpr MeterLimits kIso5167Limits = {
+    .meter_type = 1, .meter_style = 1, .tap_first = 1, .tap_last = 3, .select_from = lo, .select_below = hi,
+    .pipe_min = inches(50.0), .pipe_max = inches(1000.0), .beta_low = 0.10, .beta_high = 0.75,
+    .re_min_rule = R::iso_5167, .re_min = 5000, .re_max_rule = R::none, .re_max = no_limit,
+    .min_kind = "pipe", .max_kind = "pipe", .bore_min = inches(12.5)};
+
 // Critical-drop meters; types 10 to 12 have no row.
 constexpr std::array<CriticalLimits, 3> kCriticalLimits = {{
     {7, 0.25, 10'000, 20'000'000},
@@ -75,6 +88,11 @@ double reynolds_limit(ReLimit rule, double value) {
         case R::bore_15000: return 15000.0 * r.bore;
         case R::quadrant_min: return polynomial(kQuadrantMin, r.beta);
         case R::quadrant_max: return polynomial(kQuadrantMax, r.beta);
+        case R::iso_5167: {
+            const double b2 = r.beta * r.beta;
+            if (r.tap_style == 1) return std::fmax(value, 170.0 * b2 * (r.pipe_id * mm_per_inch));
+            return r.beta > 0.56 ? 16000.0 * b2 : value;
+        }
     }
     return 0.0;
 }
@@ -88,31 +106,43 @@ bool matches(const MeterLimits& m, const CalcRecord& r) {
 
 bool is_concentric(const CalcRecord& r) { return r.meter_type == meter_orifice && r.meter_style == 1; }
 
-void check_drain_hole() {
+// Recommended range of the concentric plate with pipe taps (the sheet's rule).
+constexpr double pipe_tap_min_id = 2.0;
+constexpr double pipe_tap_max_id = 12.0;
+constexpr double pipe_tap_beta_low = 0.25;
+constexpr double pipe_tap_beta_high = 0.75;
+
+void drain_hole_checks(std::vector<LimitViolation>& out) {
     const CalcRecord& r = calc_record;
-    if (r.f_drain > 1.02) show_warning(13);
-    if (r.bore < 1.0 && r.f_drain > 1.0) show_warning(19);
+    if (r.f_drain > 1.02) out.push_back({LimitCheck::drain_factor});
+    if (r.bore < 1.0 && r.f_drain > 1.0) out.push_back({LimitCheck::drain_small_bore});
 }
 
-void check_critical() {
+void critical_checks(std::vector<LimitViolation>& out) {
     const CalcRecord& r = calc_record;
     const CriticalLimits* c = critical_limits();
     if (c == nullptr) return;
-    if (r.beta >= c->beta_below) warn_max_beta(c->beta_below);
+    if (r.beta >= c->beta_below) out.push_back({LimitCheck::max_beta, c->beta_below});
     if (r.reynolds < c->re_min) {
-        warn_min_reynolds(c->re_min, "bore");
+        out.push_back({LimitCheck::min_reynolds, c->re_min, 0.0, "bore"});
     } else if (c->re_max > 0.0 && r.reynolds > c->re_max) {
-        warn_max_reynolds(c->re_max, "bore");
+        out.push_back({LimitCheck::max_reynolds, c->re_max, 0.0, "bore"});
     }
 }
 
 }  // namespace
 
 const MeterLimits* meter_limits() {
+    if (calc_record.meter_type == meter_orifice && iso_5167_2003_plate(calc_record)) return &kIso5167Limits;
     for (const MeterLimits& m : kMeterLimits) {
         if (matches(m, calc_record)) return &m;
     }
     return nullptr;
+}
+
+double beta_low_limit(const MeterLimits& row) {
+    if (row.bore_min == no_limit || !(calc_record.pipe_id > 0.0)) return row.beta_low;
+    return std::fmax(row.beta_low, row.bore_min / calc_record.pipe_id);
 }
 
 const CriticalLimits* critical_limits() {
@@ -126,26 +156,49 @@ ReynoldsLimits reynolds_limits(const MeterLimits& row) {
     return {reynolds_limit(row.re_min_rule, row.re_min), reynolds_limit(row.re_max_rule, row.re_max)};
 }
 
-void check_limits() {
+std::vector<LimitViolation> limit_violations(LimitRules rules) {
     const CalcRecord& r = calc_record;
+    std::vector<LimitViolation> out;
+    drain_hole_checks(out);
     if (is_critical_calc(r.calc_type)) {
-        check_drain_hole();
-        check_critical();
-        return;
+        critical_checks(out);
+        return out;
     }
-    check_drain_hole();
-    if (is_gas_equation(r.flow_equation) && r.dp_max / r.flow_pressure > 1.0) show_warning(1);
+    if (is_gas_equation(r.flow_equation) && r.dp_max / r.flow_pressure > 1.0) out.push_back({LimitCheck::dp_ratio});
 
     const MeterLimits* m = meter_limits();
-    if (m == nullptr) return;
-    if (m->pipe_min != no_limit && r.pipe_id < m->pipe_min) warn_min_line_size(m->pipe_min);
-    if (m->pipe_max != no_limit && r.pipe_id > m->pipe_max) warn_max_line_size(m->pipe_max);
-    if (m->beta_low != no_limit && (r.beta < m->beta_low || r.beta > m->beta_high)) {
-        warn_beta_range(m->beta_low, m->beta_high);
-    }
+    if (m == nullptr) return out;
+    const bool pipe_taps_recommended = rules == LimitRules::sheet && is_concentric(r) && r.tap_style == 4;
+    const double pipe_min = pipe_taps_recommended ? pipe_tap_min_id : m->pipe_min;
+    const double pipe_max = pipe_taps_recommended ? pipe_tap_max_id : m->pipe_max;
+    const bool beta_checked = pipe_taps_recommended || m->beta_low != no_limit;
+    const double beta_low = pipe_taps_recommended ? pipe_tap_beta_low : beta_low_limit(*m);
+    const double beta_high = pipe_taps_recommended ? pipe_tap_beta_high : m->beta_high;
+    if (pipe_min != no_limit && r.pipe_id < pipe_min) out.push_back({LimitCheck::min_pipe, pipe_min});
+    if (pipe_max != no_limit && r.pipe_id > pipe_max) out.push_back({LimitCheck::max_pipe, pipe_max});
+    if (beta_checked && (r.beta < beta_low || r.beta > beta_high))
+        out.push_back({LimitCheck::beta_range, beta_low, beta_high, "", pipe_taps_recommended});
     const ReynoldsLimits re = reynolds_limits(*m);
     // Of the concentric plates only flange, corner and radius taps have Reynolds limits.
-    if (is_concentric(r) && !(r.tap_style >= 1 && r.tap_style <= 3)) return;
-    if (re.re_min > 0.0 && r.reynolds < re.re_min) warn_min_reynolds(re.re_min, m->min_kind);
-    if (re.re_max > 0.0 && r.reynolds > re.re_max) warn_max_reynolds(re.re_max, m->max_kind);
+    if (is_concentric(r) && !(r.tap_style >= 1 && r.tap_style <= 3)) return out;
+    const char* max_kind = rules == LimitRules::sheet && is_concentric(r) ? "bore" : m->max_kind;
+    if (re.re_min > 0.0 && r.reynolds < re.re_min) out.push_back({LimitCheck::min_reynolds, re.re_min, 0.0, m->min_kind});
+    if (re.re_max > 0.0 && r.reynolds > re.re_max) out.push_back({LimitCheck::max_reynolds, re.re_max, 0.0, max_kind});
+    return out;
+}
+
+void check_limits() {
+    for (const LimitViolation& v : limit_violations()) {
+        switch (v.check) {
+        case LimitCheck::drain_factor: show_warning(13); break;
+        case LimitCheck::drain_small_bore: show_warning(19); break;
+        case LimitCheck::dp_ratio: show_warning(1); break;
+        case LimitCheck::min_pipe: warn_min_line_size(v.limit); break;
+        case LimitCheck::max_pipe: warn_max_line_size(v.limit); break;
+        case LimitCheck::beta_range: warn_beta_range(v.limit, v.high); break;
+        case LimitCheck::min_reynolds: warn_min_reynolds(v.limit, v.kind); break;
+        case LimitCheck::max_reynolds: warn_max_reynolds(v.limit, v.kind); break;
+        case LimitCheck::max_beta: warn_max_beta(v.limit); break;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 // How a Reynolds-number limit of a row is obtained.
 enum class ReLimit : int8_t {
@@ -12,6 +13,9 @@ enum class ReLimit : int8_t {
     bore_15000,     // 15000 x bore (inches)
     quadrant_min,   // quadrant-orifice polynomial Q_min(beta)
     quadrant_max,   // quadrant-orifice polynomial Q_max(beta)
+    iso_5167,       // ISO 5167-2:2003 orifice plates: the row's value, and by taps
+                    // 16000 beta^2 above beta 0.56 (corner, D and D/2) or
+                    // 170 beta^2 D, D in mm (flange)
 };
 
 inline constexpr double no_limit = 0.0;
@@ -38,6 +42,8 @@ struct MeterLimits {
     double re_max;
     const char* min_kind;   // text shown with the minimum Reynolds warning
     const char* max_kind;   // text shown with the maximum Reynolds warning
+    double bore_min = no_limit;  // smallest bore, inches: it raises the low end
+                                 // of the beta range to bore_min / pipe_id
 };
 
 // Maximum pipe size of the quadrant orifice, inches: the one number both
@@ -54,6 +60,10 @@ struct CriticalLimits {
 
 // The row of the meter in the current record, or nullptr (no checks).
 const MeterLimits* meter_limits();
+
+// Low end of the row's beta range for the current pipe: beta_low, or the
+// beta of the smallest bore where that is higher.
+double beta_low_limit(const MeterLimits& row);
 // The critical-drop limits of the current meter, or nullptr (no checks).
 const CriticalLimits* critical_limits();
 
@@ -64,6 +74,35 @@ struct ReynoldsLimits {
     double re_max = 0.0;
 };
 ReynoldsLimits reynolds_limits(const MeterLimits& row);
+
+// One limit of the chosen meter that the calculated record does not meet.
+enum class LimitCheck : int8_t {
+    drain_factor,      // drain/vent hole factor above 1.02 (WARNING #13)
+    drain_small_bore,  // drain/vent hole in a bore below 1 in. (WARNING #19)
+    dp_ratio,          // dP (in. wc) / P1 (psia) above 1.0 (WARNING #1)
+    min_pipe,          // pipe I.D. below `limit` inches (WARNING #2)
+    max_pipe,          // pipe I.D. above `limit` inches (WARNING #3)
+    beta_range,        // beta outside `limit` .. `high` (WARNING #4)
+    min_reynolds,      // Reynolds number below `limit` (WARNING #6)
+    max_reynolds,      // Reynolds number above `limit` (WARNING #7)
+    max_beta,          // beta at or above `limit` (WARNING #12)
+};
+struct LimitViolation {
+    LimitCheck check;
+    double limit = 0.0;
+    double high = 0.0;
+    const char* kind = "";     // "pipe" or "bore" for the Reynolds checks
+    bool recommended = false;  // a recommended range rather than the meter's range of application
+};
+
+// Whose rules the checks follow.  The calculation sheet checks a concentric
+// plate with pipe taps against the recommended 2.0 to 12.0 in. and beta 0.25
+// to 0.75, and names the maximum Reynolds number of the concentric plate with
+// flange, corner or radius taps a bore Reynolds number.
+enum class LimitRules : int8_t { calculation, sheet };
+
+// The limits the current record does not meet, in the order they are checked.
+std::vector<LimitViolation> limit_violations(LimitRules rules = LimitRules::calculation);
 
 // Compares the calculated record with the limits of the chosen meter and
 // raises one warning for each limit not met.  Writes nothing.

@@ -177,6 +177,66 @@ TEST_F(Limits, DrainHoleAndRatio) {
     EXPECT_TRUE(numbers().empty());
 }
 
+// ISO 5167-2:2003 (5.3.1): d >= 12.5 mm, 50 mm <= D <= 1000 mm, 0.1 <= beta
+// <= 0.75; ReD >= 5000 and, above beta 0.56, ReD >= 16000 beta^2 (corner and
+// D and D/2 taps); ReD >= 5000 and ReD >= 170 beta^2 D, D in mm (flange taps).
+// The limits are the standard's millimetres, shown in inches here.
+TEST_F(Limits, Iso5167Plates) {
+    struct Case {
+        const char* what;
+        int tap;
+        double pipe_id, beta, re;
+        std::vector<Seen> expected;
+    } cases[] = {
+        // 1.5 in = 38.1 mm: WARNING #2 at 50 mm; beta 0.78 above 0.75, the low end 12.5 mm / 38.1 mm;
+        // flange taps need max(5000, 170 x 0.78^2 x 38.1 = 3940.6).
+        {"small pipe, flange", 1, 1.5, 0.78, 4'000,
+         {{2, {50.0 / 25.4}, ""}, {4, {12.5 / 38.1, 0.75}, ""}, {6, {5'000.0}, "pipe"}}},
+        // 1016 mm: WARNING #3 at 1000 mm; no upper Reynolds number.
+        {"large pipe", 2, 40.0, 0.5, 2e8, {{3, {1000.0 / 25.4}, ""}}},
+        // Corner taps above beta 0.56: 16000 x 0.7^2 = 7840.
+        {"corner, beta 0.7", 2, 4.026, 0.7, 7'000, {{6, {7'840.0}, "pipe"}}},
+        {"corner, beta 0.7 at the limit", 2, 4.026, 0.7, 7'840.0000001, {}},
+        {"D and D/2, beta 0.56", 3, 4.026, 0.56, 5'000, {}},
+        {"D and D/2, beta 0.56 below 5000", 3, 4.026, 0.56, 4'999, {{6, {5'000.0}, "pipe"}}},
+        // Flange taps in 304.8 mm: 170 x 0.49 x 304.8 = 25389.84.
+        {"flange, 12 in", 1, 12.0, 0.7, 20'000, {{6, {25'389.84}, "pipe"}}},
+        // A bore of 0.2 x 2.067 in = 10.5 mm: the low end becomes 12.5 mm / 52.50 mm.
+        {"bore below 12.5 mm", 2, 2.067, 0.2, 1e6, {{4, {12.5 / (2.067 * 25.4), 0.75}, ""}}},
+        {"bore of 12.6 mm", 2, 2.067, 12.6 / (2.067 * 25.4), 1e6, {}},
+        // Every limit met exactly: 50 mm, beta 0.1 with a 20 mm bore in a 200 mm pipe, beta 0.75.
+        {"50 mm pipe, beta 0.75", 3, 50.0 / 25.4, 0.75, 16000.0 * 0.5625, {}},
+        {"beta 0.1", 2, 200.0 / 25.4, 0.1, 5'000, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        meter(1, 1, c.tap, c.pipe_id, c.beta, c.re);
+        calc_record.standard = standard_iso_5167_2003;
+        calc_record.bore = c.pipe_id * c.beta;
+        const std::vector<Seen> w = warnings();
+        ASSERT_EQ(w.size(), c.expected.size());
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            EXPECT_EQ(w[i].number, c.expected[i].number);
+            ASSERT_EQ(w[i].values.size(), c.expected[i].values.size());
+            for (std::size_t v = 0; v < w[i].values.size(); ++v) {
+                EXPECT_NEAR(w[i].values[v], c.expected[i].values[v], 1e-9 * c.expected[i].values[v]);
+            }
+            if (!c.expected[i].kind.empty()) {
+                EXPECT_EQ(w[i].kind, c.expected[i].kind);
+            }
+        }
+    }
+    // Code 4 on pipe taps (no ISO equation) keeps the concentric pipe-tap limits,
+    // and the integral orifice keeps its own.
+    meter(1, 1, 4, 1.9, 0.5, 1.0);
+    EXPECT_EQ(numbers(), std::vector<int>{2});
+    meter(1, 4, 2, 1.0, 0.5, 100.0);
+    calc_record.bore = 0.5;
+    const std::vector<Seen> ifoa = warnings();
+    ASSERT_EQ(ifoa.size(), 1u);
+    EXPECT_EQ(ifoa[0].values, std::vector<double>{7'500.0});
+}
+
 TEST_F(Limits, CriticalDrop) {
     calc_record.calc_type = calc_crit_bore;
     calc_record.flow_equation = eq_gas_vol_pvt_base;

@@ -150,9 +150,10 @@ double pipe_reynolds(double q) {
 
 double beta_from_sizing_factor() {
     const double k = meter_k();
-    const double ratio = k / calc_record.size_factor;
-    // beta^4 = Sm^2 / (Sm^2 + K^2), the inverse of S = K beta^2 / sqrt(1 - beta^4).
-    return std::pow(1.0 + ratio * ratio, -0.25);
+    const double sm = calc_record.size_factor;
+    // beta = (1 + (K / Sm)^2)^-1/4, the inverse of S = K beta^2 / sqrt(1 - beta^4),
+    // taken as beta^4 = Sm^2 / (Sm^2 + K^2) and two square roots.
+    return std::sqrt(std::sqrt(sm * sm / (sm * sm + k * k)));
 }
 
 double flow_sizing_value() {

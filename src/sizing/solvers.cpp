@@ -12,6 +12,7 @@
 #include "record/fixed_text.h"
 #include "record/materials.h"
 #include "screen/keyboard.h"
+#include "sizing/coefficient_standards.h"
 #include "sizing/correction_factors.h"
 #include "sizing/discharge_coefficients.h"
 #include "sizing/expansion.h"
@@ -24,6 +25,8 @@ constexpr double dp_ref_68f = 527.67;  // deg R
 constexpr double dp_ref_60f = 519.67;  // deg R
 
 enum class Solver { bore, flow, dp };
+
+double square(double x) { return x * x; }
 
 bool is_segmental_orifice() {
     return calc_record.meter_type == meter_orifice && calc_record.meter_style == 2;
@@ -93,9 +96,11 @@ void prepare(Solver solver) {
     // converted from another temperature scale is not taken for a different one.
     const double ref = round_to(r.dp_ref_temp, 2);
     if (solver == Solver::bore) r.dp_ref_temp = ref;
-    if (r.standard == 1 && ref != dp_ref_68f) show_warning(16);
-    const bool standard_wants_60f =
-        solver == Solver::bore ? r.standard != 1 && r.standard != 4 : r.standard != 1;
+    // Stolz and ISO 5167-2:2003 take the differential at 68 deg F, the other
+    // codes at 60 deg F, except code 4 of the integral orifice in a bore calculation.
+    const bool wants_68f = expects_68f_reference(r);
+    if (wants_68f && ref != dp_ref_68f) show_warning(16);
+    const bool standard_wants_60f = !wants_68f && (solver != Solver::bore || r.standard != standard_ifoa);
     if (ref != dp_ref_60f && standard_wants_60f) show_warning(15);
     if (r.k_or_fp == 0.0) r.k_or_fp = 1.0;
     if (solver == Solver::bore) {
@@ -213,7 +218,7 @@ int size_dp(int show) {
     r.size_factor = s;
     // sizing_factor evaluates Sm at the differential S^2; Sm^2 is the
     // differential at which the meter passes S.
-    r.dp_norm = std::pow(sizing_factor(), 2);
+    r.dp_norm = square(sizing_factor());
 
     double previous = 0.0;
     int n = 0;
@@ -223,7 +228,7 @@ int size_dp(int show) {
         if (!in_range) break;
         ++n;
         previous = s;
-        r.dp_norm = std::pow(sizing_factor(), 2);
+        r.dp_norm = square(sizing_factor());
         r.exp_factor = expansion_or_one();  // Y depends on the differential
         s = flow_sizing_value();
         r.size_factor = s;
@@ -233,8 +238,8 @@ int size_dp(int show) {
 
     int result = 0;
     if (converged) {
-        r.dp_norm = std::pow(sizing_factor(), 2);
-        r.dp_max = std::pow(r.flow_max / r.flow_norm, 2) * r.dp_norm;
+        r.dp_norm = square(sizing_factor());
+        r.dp_max = square(r.flow_max / r.flow_norm) * r.dp_norm;
         result = results_finite() && r.dp_norm > 0.0 ? solver_success(show) : solver_failure();
     } else {
         result = solver_failure();

@@ -17,6 +17,7 @@
 #include "sizing/expansion_factors.h"
 #include "sizing/secant.h"
 #include "testing/headless_fixture.h"
+#include "testing/iso_5167_forms.h"
 #include "testing/sample_tags.h"
 
 namespace {
@@ -191,6 +192,49 @@ TEST_F(Solvers, GasFlowAndDpCalculationsBalanceAndInvertTheBoreSizing) {
     EXPECT_NEAR(r.dp_norm, 64.0, 1e-3);
     EXPECT_NEAR(r.dp_max, r.dp_norm / 0.64, 1e-9);
     EXPECT_EQ(errors_raised(), 0);
+}
+
+// ISO 5167-2:2003 (standard 6): the three solvers balance the meter equation
+// with C and the expansibility of the published SI forms, at the flowing beta
+// and the flowing pipe of 25.4 x 4.026 x FaD mm, p2 = p1 - dP / 27.73.
+TEST_F(Solvers, Iso5167_2003BoreFlowAndDpBalance) {
+    natural_gas_orifice();
+    CalcRecord& r = calc_record;
+    r.standard = standard_iso_5167_2003;
+    r.dp_ref_temp = 527.67;
+    const auto expect_balances = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const double beta = flowing_beta();
+        const double re = gas_reynolds(r.flow_norm);
+        const double c = iso_5167_2_coefficient(beta, 25.4 * r.pipe_id * r.fapd, re, r.tap_style);
+        const double p1 = r.flow_pressure;
+        const double y = iso_5167_2_expansibility(beta, p1, p1 - r.dp_norm / 27.73, r.k_or_fp);
+        const double sm = gas_sm(r.flow_norm, r.dp_norm);
+        EXPECT_NEAR(r.disch_coef, c, 1e-6);
+        EXPECT_NEAR(r.exp_factor, y, 1e-7);
+        EXPECT_NEAR(c * y * velocity_term(beta), sm, 1e-6 * sm);
+    };
+    ASSERT_EQ(size_bore(1), 1);
+    expect_balances("bore");
+    const double bore = r.bore;
+
+    r.calc_type = calc_flow;
+    r.flow_max = r.flow_norm = 0.0;
+    r.dp_norm = 64.0;
+    ASSERT_EQ(size_flow(1), 1);
+    expect_balances("flow");
+    EXPECT_NEAR(r.flow_norm, 4.0e5, 0.5);
+
+    r.calc_type = calc_dp;
+    r.flow_max = 5.0e5;
+    r.flow_norm = 4.0e5;
+    r.dp_max = r.dp_norm = 0.0;
+    ASSERT_EQ(size_dp(1), 1);
+    expect_balances("dP");
+    EXPECT_NEAR(r.dp_norm, 64.0, 1e-3);
+    EXPECT_EQ(r.bore, bore);
+    // 4.026 in. at 500 psig is within every ISO limit: no warning, no error.
+    EXPECT_TRUE(message_log().empty());
 }
 
 TEST_F(Solvers, LiquidBoreFlowAndDpBalance) {
@@ -492,10 +536,17 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
         double dp_ref_temp;
         int (*solver)(int);
         bool w15, w16;
+        int16_t meter_style = 1;
     } cases[] = {
         {1, 527.67, size_bore, false, false}, {1, 519.67, size_bore, false, true},
         {2, 519.67, size_bore, false, false}, {2, 527.67, size_bore, true, false},
+        // Code 4 of the integral orifice: no warning from the bore solver, 60 deg F for the others.
+        {4, 527.67, size_bore, false, false, 4}, {4, 527.67, size_flow, true, false, 4},
+        // Code 4 left on a concentric plate: as the integral orifice's code.
         {4, 527.67, size_bore, false, false}, {4, 527.67, size_flow, true, false},
+        // ISO 5167-2:2003: 68 deg F in all three solvers.
+        {6, 527.67, size_bore, false, false}, {6, 527.67, size_flow, false, false},
+        {6, 519.67, size_bore, false, true},  {6, 519.67, size_dp, false, true},
         {3, 519.67, size_dp, false, false},   {3, 527.67, size_dp, true, false},
         // A reference converted from deg C carries rounding noise; it is the same temperature.
         {1, 527.67 + 1e-9, size_flow, false, false},
@@ -504,6 +555,7 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
         record_new_defaults();
         natural_gas_orifice();
         calc_record.standard = c.standard;
+        calc_record.meter_style = c.meter_style;
         calc_record.dp_ref_temp = c.dp_ref_temp;
         calc_record.calc_type = c.solver == size_bore ? calc_bore : c.solver == size_flow ? calc_flow : calc_dp;
         calc_record.bore = 2.0;

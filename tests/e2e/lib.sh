@@ -217,6 +217,48 @@ resize() {
     e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2"
 }
 
+# flange_tap_orifice NOMINAL SCHEDULE: Meter/pipe, Meter type Orifice,
+# Concentric, Flange taps, Stolz (ASME/ISO); then the nominal pipe size and
+# the schedule; the pull-down is left again.
+flange_tap_orifice() {
+    send m
+    wait_for "Nom pipe dia"
+    send m
+    wait_for "METER TYPE"
+    send o
+    wait_for "ORIFICE STYLE"
+    send c
+    wait_for "TAP STYLE"
+    send f
+    wait_for "DISCHARGE COEFFICIENT STANDARD"
+    send s
+    wait_gone "DISCHARGE COEFFICIENT STANDARD"
+    wait_for "Nom pipe dia"
+    send n
+    send_text "$1"
+    send Enter
+    wait_for "Nom Pipe Dia"
+    wait_for "Nom pipe dia"
+    send s
+    send_text "$2"
+    send Enter
+    wait_for "Pipe I.D."
+    send Escape
+    wait_gone "Nom pipe dia"
+}
+
+# calculate: Calc, Calculate; waits until the indicator on row 25 has gone
+# and the pull-down is closed again.
+calculate() {
+    send c
+    wait_for "│ Calculate │"
+    send c
+    wait_row_lacks 25 "CALCULATE" 60
+    wait_for "│ Calculate │"
+    send Escape
+    wait_gone "│ Calculate │"
+}
+
 # size_natural_gas_orifice: from the main screen with the idle menu bar,
 # the natural-gas tag typed through the menus as a user does (GAS
 # VOL-PVT-BASE, Mw 17.4, Zb 0.998, Zf 0.95, 500 psig, 60 deg F, 0.011 cP,
@@ -253,32 +295,11 @@ size_natural_gas_orifice() {
     expect 12 "U        0.01100 cPoise"
     expect 13 "k, Cp/Cv  1.3000"
 
-    # Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz.
-    send m
-    wait_for "Nom pipe dia"
-    send m
-    wait_for "METER TYPE"
-    send o
-    wait_for "ORIFICE STYLE"
-    send c
-    wait_for "TAP STYLE"
-    send f
-    wait_for "DISCHARGE COEFFICIENT STANDARD"
-    send s
-    wait_gone "DISCHARGE COEFFICIENT STANDARD"
-    # The pull-down is back: Nom pipe dia 6, Schedule 40.
-    wait_for "Nom pipe dia"
-    send n
-    send_text 6
-    send Enter
-    wait_for "Nom Pipe Dia    6.0 in."
-    wait_for "Nom pipe dia"
-    send s
-    send_text 40
-    send Enter
-    wait_for "Pipe I.D.     6.065 in."
-    send Escape
-    wait_gone "Nom pipe dia"
+    # Meter/pipe, Meter type: Orifice, Concentric, Flange taps, Stolz; 6-inch
+    # schedule 40.
+    flange_tap_orifice 6 40
+    expect 11 "Nom Pipe Dia    6.0 in."
+    expect 13 "Pipe I.D.     6.065 in."
     expect 5 "Meter Type ORIFICE PLATE"
     expect 7 " CONCENTRIC "
     expect 9 " FLANGE TAPS "
@@ -301,13 +322,7 @@ size_natural_gas_orifice() {
     expect 25 " CALCULATE "
 
     # Calc: the indicator on row 25 goes, the pull-down opens again.
-    send c
-    wait_for "│ Calculate │"
-    send c
-    wait_row_lacks 25 "CALCULATE" 60
-    wait_for "│ Calculate │"
-    send Escape
-    wait_gone "│ Calculate │"
+    calculate
 }
 
 # exit_program: File, eXit to dos, Yes; waits until the program has ended

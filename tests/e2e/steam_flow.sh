@@ -80,13 +80,7 @@ wait_gone "Input sizing data"
 expect 25 " CALCULATE "
 
 # Calc.
-send c
-wait_for "│ Calculate │"
-send c
-wait_row_lacks 25 "CALCULATE" 60
-wait_for "│ Calculate │"
-send Escape
-wait_gone "│ Calculate │"
+calculate
 
 wm=$(value 18 Wm)
 wn=$(value 19 Wn)

@@ -1,0 +1,245 @@
+// The single-component and mixture selections of database gases and liquids.
+#include "dialogs/fluid_selection.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "config/settings.h"
+#include "config/units.h"
+#include "dialogs/mixture_table.h"
+#include "dialogs/property_browser.h"
+#include "dialogs/flow_equation_choice.h"
+#include "dialogs/fluid_fields.h"
+#include "fluids/property_database.h"
+#include "messages/messages.h"
+#include "record/calc_record.h"
+#include "screen/keyboard.h"
+#include "screen/menus.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int list_style = 1;
+
+int pick(std::string_view title, std::span<const std::string_view> items, int top, int left) {
+    return picklist(list_style, top, left, items, title, settings.attr_menu, settings.attr_menu_hot, true);
+}
+
+// ---- Equation of state ----
+constexpr std::array<std::string_view, 3> eos_items = {
+    "Redlich kwong equation", "Soave-redlich kwong equation", "Benedict-webb-rubin equation"};
+constexpr std::array<int, 3> eos_codes = {eos_redlich_kwong, eos_soave_redlich_kwong, eos_benedict_webb_rubin};
+
+// The equation-of-state code chosen, 0 on Esc.
+int choose_equation_of_state() {
+    const int i = pick("EQUATION OF STATE", eos_items, 11, 25);
+    return i == 0 ? 0 : eos_codes[static_cast<std::size_t>(i - 1)];
+}
+
+// ---- The pressure and temperature form ----
+constexpr int form_top = 10;
+constexpr int form_left = 15;
+constexpr int form_bottom = 14;
+constexpr int form_right = 65;
+constexpr int form_label_col = 17;
+constexpr int form_value_col = 47;
+constexpr int form_unit_col = 57;
+
+struct FormRow {
+    int row;
+    int kind;  // the fluid field kind: format, limits and units of Pf and Tf
+    std::string_view label;
+};
+constexpr std::array<FormRow, 2> form_rows = {{
+    {12, fk_pf, "ENTER FLUID PRESSURE ------>"},
+    {13, fk_tf, "ENTER FLUID TEMPERATURE --->"},
+}};
+
+void draw_form_row(const FormRow& f) {
+    const int attr = settings.attr_menu;
+    put_text(f.label, f.row, form_label_col, attr);
+    const FluidFieldKindInfo& k = fluid_field_kind(f.kind);
+    print_at(f.row, form_value_col, settings.attr_field, k.format,
+             fluid_field_shown(f.kind, calc_record.*k.field));
+    if (f.kind == fk_pf) {
+        print_at(f.row, form_unit_col, attr, "%-8s", unit_label(q_pressure).c_str());
+    } else {
+        print_at(f.row, form_unit_col, attr, "%-6s", temp_label());
+    }
+}
+
+// ---- Flow-equation choice ----
+constexpr int choice_top = 11;
+
+struct ChoiceLists {
+    std::string_view kind_title;       // first list
+    int kind_col;
+    std::string_view volume_title;     // second list of a volume flow
+    std::array<std::string_view, 2> volume_items;
+    int volume_col;
+    const EquationList* mass;          // second list of a mass flow
+    int mass_col;
+    // third lists: base or flowing conditions, by the second list's choice
+    std::array<const EquationList*, 2> conditions;
+    int conditions_col;
+};
+
+constexpr std::array<std::string_view, 2> kind_items = {"Volume flow equation", "Mass flow equation"};
+
+constexpr ChoiceLists gas_lists{
+    "GAS/VAPOR FLUID", 29, "GAS VOLUME FLOW", {"Pvt equation", "Density equation   "}, 30,
+    &vapor_mass_list, 30, {&gas_volume_pvt_list, &gas_volume_density_list}, 27};
+constexpr ChoiceLists liquid_lists{
+    "LIQUIDS", 29, liquid_volume_list.title, liquid_volume_list.items, 27,
+    &liquid_mass_list, 27, {&liquid_volume_sg_list, &liquid_volume_density_list}, 27};
+
+// What choose_code gives instead of a code when a list is left with Esc.
+constexpr int left_kind_or_form_list = -1;   // nothing changes
+constexpr int left_conditions_list = -2;     // the equation stays, the switches are cleared
+
+// The code chosen, or one of the two Esc results above.
+int choose_code(const ChoiceLists& l, bool base_available) {
+    const int kind = pick(l.kind_title, kind_items, choice_top, l.kind_col);
+    if (kind == 0) return left_kind_or_form_list;
+    if (kind == 2) {
+        const int i = pick(l.mass->title, l.mass->items, choice_top, l.mass_col);
+        return i == 0 ? left_kind_or_form_list : l.mass->codes[static_cast<std::size_t>(i - 1)];
+    }
+    const int form = pick(l.volume_title, l.volume_items, choice_top, l.volume_col);
+    if (form == 0) return left_kind_or_form_list;
+    const EquationList& conditions = *l.conditions[static_cast<std::size_t>(form - 1)];
+    if (!base_available) return conditions.codes[1];  // flowing conditions, without asking
+    const int i = pick(conditions.title, conditions.items, choice_top, l.conditions_col);
+    return i == 0 ? left_conditions_list : conditions.codes[static_cast<std::size_t>(i - 1)];
+}
+
+// One component chosen in the browser and read; false on Esc or when the
+// record cannot be read (`read_failed` then tells the two apart).
+bool choose_single_component(ComponentTable& t, FluidKind kind, int eos_code, bool& read_failed) {
+    read_failed = false;
+    PropertyRecord record;
+    clear_record(record);
+    const int number = browse_properties();
+    if (number == 0) return false;
+    if (find_record(number, record) == 0) {
+        read_failed = true;
+        return false;
+    }
+    t.count = 1;
+    set_component_record(t[0], record, kind, eos_code);
+    t[0].mole_fraction = 1.0;
+    return true;
+}
+
+void single_selection(FluidKind kind) {
+    int eos_code = 0;
+    if (kind == FluidKind::gas) {
+        eos_code = choose_equation_of_state();
+        if (eos_code == 0) return;
+        mark_record_changed();
+    }
+    ComponentTable table;
+    bool read_failed = false;
+    if (!choose_single_component(table, kind, eos_code, read_failed)) {
+        if (!read_failed) mark_record_changed();
+        return;
+    }
+    pressure_temperature_form();
+    const FluidResult r = kind == FluidKind::gas ? gas_properties(calc_record, table, eos_code, true)
+                                                 : liquid_properties(calc_record, table, true);
+    show_fluid_messages(r.messages);
+    if (!r.ended) choose_and_store_flow_equation(kind, r);
+    mark_record_changed();
+}
+
+void mixture_selection(FluidKind kind) {
+    int eos_code = 0;
+    if (kind == FluidKind::gas) {
+        eos_code = choose_equation_of_state();
+        if (eos_code == 0) return;
+    }
+    const MixtureOutcome outcome = mixture_table(kind, eos_code);
+    if (outcome.calculated && !outcome.result.ended) choose_and_store_flow_equation(kind, outcome.result);
+    mark_record_changed();
+}
+
+}  // namespace
+
+int pressure_temperature_form() {
+    Window w;
+    window_dn(1, w, form_top, form_left, form_bottom, form_right, settings.attr_menu, true);
+    window_title(1, w, "PRESSURE & TEMPERATURE", settings.attr_menu);
+    for (const FormRow& f : form_rows) draw_form_row(f);
+    const int count = static_cast<int>(form_rows.size());
+    int i = 0;
+    int result = 0;
+    for (;;) {
+        const FormRow& f = form_rows[static_cast<std::size_t>(i)];
+        int key = 0;
+        edit_fluid_field(f.row, form_value_col, f.kind, key);
+        draw_form_row(f);
+        if (key == key_esc) break;
+        if (key == key_enter && i == count - 1) {
+            result = 1;
+            break;
+        }
+        if (key == key_enter || key == key_down) {
+            i = (i + 1) % count;
+        } else if (key == key_up) {
+            i = (i + count - 1) % count;
+        }
+    }
+    window_up(w);
+    return result;
+}
+
+void show_fluid_messages(const FluidMessages& messages) {
+    for (const FluidMessage& m : messages) {
+        if (m.family == MessageFamily::warning) {
+            show_warning(m.number);
+            continue;
+        }
+        switch (m.number) {
+        case 20: error_base_vapor_low(m.value); break;
+        case 21: error_flow_vapor_low(m.value); break;
+        case 22: error_base_vapor_high(m.value); break;
+        case 23: error_flow_vapor_high(m.value); break;
+        default: show_error(m.number); break;
+        }
+    }
+}
+
+void choose_and_store_flow_equation(FluidKind kind, const FluidResult& result) {
+    CalcRecord& rec = calc_record;
+    const int code = choose_code(kind == FluidKind::gas ? gas_lists : liquid_lists, result.base_available);
+    if (code >= 0) {
+        set_selected_flow_equation(rec, code);
+    } else if (code == left_conditions_list) {
+        rec.use_quality = 0;
+        rec.use_water_vapor = 0;
+    }
+    store_fluid_properties(rec, result);
+}
+
+void gas_selection(int mode) {
+    if (mode == 1) single_selection(FluidKind::gas);
+    if (mode == 2) mixture_selection(FluidKind::gas);
+}
+
+void liquid_selection(int mode) {
+    if (mode == 1) single_selection(FluidKind::liquid);
+    if (mode == 2) mixture_selection(FluidKind::liquid);
+}
+
+void gas_vapor_menu() {
+    static constexpr std::array<std::string_view, 2> items = {"Single component gas/vapor fluid",
+                                                              "Multicomponent gas/vapor mixture"};
+    if (const int mode = pick("GAS/VAPOR MENU", items, 11, 23); mode != 0) gas_selection(mode);
+}
+
+void liquid_menu() {
+    static constexpr std::array<std::string_view, 2> items = {"Single component liquid fluid",
+                                                              "Multicomponent liquid mixture"};
+    if (const int mode = pick("LIQUID MENU", items, 11, 25); mode != 0) liquid_selection(mode);
+}

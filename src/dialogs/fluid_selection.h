@@ -1,0 +1,30 @@
+// Database fluids: the GAS/VAPOR MENU and LIQUID MENU of the fluid data menu,
+// the single-component and mixture selections they start, the PRESSURE &
+// TEMPERATURE form and the flow-equation choice that stores the results.
+#pragma once
+
+#include "fluids/database_fluids.h"
+
+// "GAS/VAPOR MENU": a single gas from the database or a gas mixture.
+void gas_vapor_menu();
+// "LIQUID MENU": a single liquid from the database or a liquid mixture.
+void liquid_menu();
+
+// mode 1: one component chosen in the properties browser; 2: a mixture
+// composed on the mixture table.  Every way to the end (all but a record
+// that cannot be read) leaves calculated and saved_flag 0.
+void gas_selection(int mode);
+void liquid_selection(int mode);
+
+// The flowing pressure and temperature of the record, edited in place in the
+// shown units: 1 when the temperature was left with Enter, 0 after Esc.
+int pressure_temperature_form();
+
+// Shows the messages of a calculation in the order they were raised.
+void show_fluid_messages(const FluidMessages& messages);
+
+// After a calculation that did not end the selection: the flow-equation
+// lists (the base/flowing list only when the base is available, else the
+// flowing-conditions code is taken without asking), then the properties
+// stored by the record's flow equation.
+void choose_and_store_flow_equation(FluidKind kind, const FluidResult& result);
