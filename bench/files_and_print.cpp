@@ -78,7 +78,7 @@ void sheet_as_utf8(benchmark::State& state) {
     settings_defaults();
     PrintCapture out(false);
     print_sheet(out);
-    for (auto _ : state) benchmark::DoNotOptimize(cp437_glyphs_to_utf8(out.bytes));
+    for (auto _ : state) benchmark::DoNotOptimize(cp437_to_utf8(out.bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.bytes.size()));
 }
 BENCHMARK(sheet_as_utf8);

@@ -39,7 +39,7 @@ constexpr std::array<char32_t, 4> shortest_form_minimum = {0, 0x80, 0x800, 0x100
 
 }  // namespace
 
-std::string cp437_glyphs_to_utf8(std::string_view cp437) {
+std::string cp437_to_utf8(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size() * 3);
     for (const char c : cp437) {

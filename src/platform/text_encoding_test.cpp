@@ -7,10 +7,10 @@
 namespace {
 
 TEST(TextEncoding, Cp437FormCharactersBecomeBoxDrawingAndLineFeedsStay) {
-    EXPECT_EQ(cp437_glyphs_to_utf8("\n  \xDA\xC4\xC2\xBF\n\xB3 x\xB3"), "\n  ┌─┬┐\n│ x│");
-    EXPECT_EQ(cp437_glyphs_to_utf8("\xF8" "F \xE6m \xFD"), "°F µm ²");
-    EXPECT_EQ(cp437_glyphs_to_utf8(std::string("\x01\x1B", 2)), "☺←") << "control bytes are the PC glyphs";
-    EXPECT_EQ(cp437_glyphs_to_utf8(""), "");
+    EXPECT_EQ(cp437_to_utf8("\n  \xDA\xC4\xC2\xBF\n\xB3 x\xB3"), "\n  ┌─┬┐\n│ x│");
+    EXPECT_EQ(cp437_to_utf8("\xF8" "F \xE6m \xFD"), "°F µm ²");
+    EXPECT_EQ(cp437_to_utf8(std::string("\x01\x1B", 2)), "☺←") << "control bytes are the PC glyphs";
+    EXPECT_EQ(cp437_to_utf8(""), "");
 }
 
 TEST(TextEncoding, Utf8NamesAsCp437OneByteACharacter) {
