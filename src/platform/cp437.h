@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 // CP437 byte -> Unicode code point, as the PC showed it.  0x00 shows as a
 // blank; 0x01-0x1F and 0x7F are the PC glyphs (smileys, card suits, arrows,
@@ -57,11 +55,3 @@ inline constexpr std::array<char32_t, 256> cp437_unicode = {
 // The CP437 byte of a Unicode code point, or nothing when CP437 has no such
 // character.  Code 0x00 is never an answer (the blank is 0x20).
 std::optional<uint8_t> unicode_to_cp437(char32_t cp);
-
-// CP437 text as UTF-8 (for files a person opens in an editor or a spreadsheet);
-// the control bytes 0x00-0x1F and 0x7F stay control characters.
-std::string cp437_to_utf8(std::string_view text);
-// UTF-8 text as CP437; nothing when it is not well-formed UTF-8, holds a
-// character CP437 does not have, or a control character other than a line
-// break or a tab.
-std::optional<std::string> utf8_to_cp437(std::string_view text);

@@ -456,10 +456,13 @@ void write_calculation_sheet(PrintStream& out) {
     signature_block(out);
 }
 
+void print_calculation_sheet_to(PrintStream& out) {
+    send_printer_init(out, true);
+    write_calculation_sheet(out);
+    print_end(out);
+}
+
 void print_calculation_sheet(PrintDestination where) {
     const std::unique_ptr<PrintStream> out = open_print_destination(where);
-    if (!out) return;
-    send_printer_init(*out, true);
-    write_calculation_sheet(*out);
-    print_end(*out);
+    if (out) print_calculation_sheet_to(*out);
 }

@@ -11,6 +11,9 @@
 // calc_record and the settings, every value in the current unit system.
 void write_calculation_sheet(PrintStream& out);
 
+// The whole print on an open destination: set-up, the sheet, end of print.
+void print_calculation_sheet_to(PrintStream& out);
+
 // Opens the destination (the printer, a file, or the pick list that asks), sends the printer set-up with
 // its leading carriage return, writes the sheet and ends the print.  Nothing
 // is printed when the destination cannot be opened.

@@ -98,10 +98,13 @@ void write_calibration_sheet(PrintStream& out) {
     signature(out);
 }
 
+void print_calibration_sheet_to(PrintStream& out) {
+    send_printer_init(out, true);
+    write_calibration_sheet(out);
+    print_end(out);
+}
+
 void print_calibration_sheet(PrintDestination where) {
     const std::unique_ptr<PrintStream> out = open_print_destination(where);
-    if (!out) return;
-    send_printer_init(*out, true);
-    write_calibration_sheet(*out);
-    print_end(*out);
+    if (out) print_calibration_sheet_to(*out);
 }

@@ -25,6 +25,9 @@ CalibrationPoint calibration_point(double percent, double dp_max, double flow_ma
 // Writes the lines of the sheet from calc_record and the settings.
 void write_calibration_sheet(PrintStream& out);
 
+// The whole print on an open destination: set-up, the sheet, end of print.
+void print_calibration_sheet_to(PrintStream& out);
+
 // Opens the destination (the printer, a file, or the pick list that asks), sends the printer set-up,
 // writes the sheet and ends the print.
 void print_calibration_sheet(PrintDestination where);

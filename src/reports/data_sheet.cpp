@@ -388,10 +388,13 @@ void write_data_sheet(PrintStream& out) {
     notes_box(out);
 }
 
+void print_data_sheet_to(PrintStream& out) {
+    send_printer_init(out, false);
+    write_data_sheet(out);
+    print_end(out);
+}
+
 void print_data_sheet(PrintDestination where) {
     const std::unique_ptr<PrintStream> out = open_print_destination(where);
-    if (!out) return;
-    send_printer_init(*out, false);
-    write_data_sheet(*out);
-    print_end(*out);
+    if (out) print_data_sheet_to(*out);
 }

@@ -11,6 +11,9 @@
 // calc_record and the settings.
 void write_data_sheet(PrintStream& out);
 
+// The whole print on an open destination: set-up, the sheet, end of print.
+void print_data_sheet_to(PrintStream& out);
+
 // Opens the destination (the printer, a file, or the pick list that asks), sends the printer set-up
 // without a carriage return before it, writes the sheet and ends the print.
 void print_data_sheet(PrintDestination where);

@@ -9,7 +9,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "platform/cp437.h"
+#include "platform/text_encoding.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 
@@ -260,6 +260,20 @@ std::optional<double> parse_number(const std::string& s) {
     return v;
 }
 
+// A text of the file as CP437.  A character CP437 lacks, a control
+// character or a broken sequence comes back as NUL, so such a text is not
+// read; a line break (which a quoted field may hold) is kept.
+std::string text_from_file(std::string_view utf8) {
+    std::string out;
+    for (;;) {
+        const auto br = utf8.find('\n');
+        out += utf8_to_cp437(utf8.substr(0, br), '\0');
+        if (br == std::string_view::npos) return out;
+        out.push_back('\n');
+        utf8.remove_prefix(br + 1);
+    }
+}
+
 // The new-record defaults as a record of its own (the global record and
 // the saved flag are given back as they were).
 CalcRecord default_record() {
@@ -384,9 +398,9 @@ CsvImport import_csv(std::string_view text, const std::function<bool(const CalcR
                 good = v && *v == std::floor(*v) && *v >= -32768 && *v <= 32767;
                 if (good) member<int16_t>(rec, c) = static_cast<int16_t>(*v);
             } else if (c.kind == Kind::text) {
-                const auto cp = utf8_to_cp437(row[k]);
-                good = cp && cp->size() < c.size;
-                if (good) std::memcpy(&member<char>(rec, c), cp->c_str(), cp->size() + 1);
+                const std::string cp = text_from_file(row[k]);
+                good = cp.find('\0') == std::string::npos && cp.size() < c.size;
+                if (good) std::memcpy(&member<char>(rec, c), cp.c_str(), cp.size() + 1);
             }
         }
         for (std::size_t k = 0; good && k < row.size(); ++k) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "messages/message_collector.h"
-#include "platform/cp437.h"
+#include "platform/text_encoding.h"
 #include "platform/files.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"

@@ -12,12 +12,16 @@
 #include "config/units.h"
 #include "messages/file_errors.h"
 #include "messages/message_collector.h"
-#include "platform/cp437.h"
+#include "platform/text_encoding.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
+#include "reports/calculation_sheet.h"
+#include "reports/calibration_sheet.h"
+#include "reports/data_sheet.h"
+#include "reports/print_destination.h"
 #include "reports/project_csv.h"
 #include "screen/screen.h"
 #include "shell/batch_calculation.h"
@@ -28,6 +32,7 @@
 namespace {
 
 constexpr int error_bad_file = 17;  // "Invalid or corrupted data file.  Cannot retrieve"
+constexpr int error_not_calculated = 14;  // "Sizing parameter not  calculated or fluid data has"
 
 // The Calculated Results window of the main screen.
 constexpr int results_top = 5, results_bottom = 24, results_left = 56, results_right = 79;
@@ -36,7 +41,8 @@ const char* const usage_lines =
     "Usage: quorvel calc FILE.cal [--json]\n"
     "       quorvel batch PROJECT.prj\n"
     "       quorvel export PROJECT.prj [-o FILE.csv]\n"
-    "       quorvel import PROJECT.prj FILE.csv\n";
+    "       quorvel import PROJECT.prj FILE.csv\n"
+    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n";
 
 // The settings of the current directory's quorvel.ini, read only when it is
 // a whole settings image (the full-screen program repairs a damaged one; a
@@ -291,10 +297,60 @@ int import_command(const std::vector<std::string_view>& args, std::FILE* out, st
     return result.skipped.empty() ? 0 : 1;
 }
 
+// A report on standard output, as the file destination writes it: UTF-8,
+// no printer control strings.
+class StandardOutputPrint final : public PrintStream {
+public:
+    explicit StandardOutputPrint(std::FILE* out) : PrintStream(false), out_(out) {}
+    void put(std::string_view b) override { bytes_.append(b); }
+    void deliver() override {
+        const std::string text = cp437_to_utf8(bytes_) + "\n";
+        std::fwrite(text.data(), 1, text.size(), out_);
+    }
+
+private:
+    std::FILE* out_;
+    std::string bytes_;
+};
+
+int print_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    std::string sheet, file, output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size())
+            output = args[++i];
+        else if (sheet.empty())
+            sheet = args[i];
+        else if (file.empty())
+            file = args[i];
+        else
+            return usage_error(err);
+    }
+    void (*print)(PrintStream&) = sheet == "calc"          ? print_calculation_sheet_to
+                                  : sheet == "data"        ? print_data_sheet_to
+                                  : sheet == "calibration" ? print_calibration_sheet_to
+                                                           : nullptr;
+    if (print == nullptr || file.empty()) return usage_error(err);
+    MessageCollector collector;
+    const CalcFileResult read = read_calc_file(file, calc_record);
+    if (read.status != CalcFileStatus::ok) {
+        report_read_failure(read);
+    } else if (calc_record.calculated != 1) {
+        show_error(error_not_calculated);  // as the Print menu refuses it
+    } else if (output.empty()) {
+        StandardOutputPrint to_stdout(out);
+        print(to_stdout);
+    } else if (const auto to_file = open_print_file(output, false)) {
+        print(*to_file);
+    }
+    write_messages(collector, err);
+    // Printing shows only failures (ERROR #10, a line too wide, is one too).
+    return collector.messages().empty() ? 0 : 1;
+}
+
 }  // namespace
 
 bool is_script_command(std::string_view word) {
-    return word == "calc" || word == "batch" || word == "export" || word == "import";
+    return word == "calc" || word == "batch" || word == "export" || word == "import" || word == "print";
 }
 
 int run_script_command(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -310,6 +366,7 @@ int run_script_command(int argc, const char* const* argv, std::FILE* out, std::F
     if (command == "batch") status = batch_command(args, out, err);
     if (command == "export") status = export_command(args, out, err);
     if (command == "import") status = import_command(args, out, err);
+    if (command == "print") status = print_command(args, out, err);
     set_backend(nullptr);
     return status;
 }

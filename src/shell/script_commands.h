@@ -4,6 +4,7 @@
 //   quorvel batch PROJECT.prj          batch calculation with its .chk file
 //   quorvel export PROJECT.prj [-o FILE.csv]
 //   quorvel import PROJECT.prj FILE.csv
+//   quorvel print calc|data|calibration FILE.cal [-o FILE.txt]
 //
 // They need no terminal: the calculation runs on an in-memory screen and
 // every message is written as text to standard error.  The settings are

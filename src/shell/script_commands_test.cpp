@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "messages/message_collector.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
+#include "shell/sizing_driver.h"
 #include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
 
@@ -150,6 +152,34 @@ TEST(ScriptCommands, BatchExportAndImportThroughProjectFiles) {
               std::string::npos)
         << partial.err;
     EXPECT_EQ(partial.out, "1 tags imported, 1 skipped.\n");
+}
+
+// The sheets as the file destination writes them, on standard output or in
+// the named file; a tag without a result is refused as the Print menu does.
+TEST(ScriptCommands, PrintWritesTheSheetsAsTheFileDestinationDoes) {
+    ScratchDir dir;
+    const CalcRecord rec = gas_tag("FT-101");
+    save("raw.cal", rec);
+    calc_record = rec;
+    {
+        MessageCollector quiet;
+        ASSERT_EQ(calculate_record(), 1);
+    }
+    save("done.cal", calc_record);
+
+    for (const char* sheet : {"calc", "data", "calibration"}) {
+        const Outcome on_stdout = run({"print", sheet, "done.cal"});
+        EXPECT_EQ(on_stdout.status, 0) << sheet << on_stdout.err;
+        EXPECT_NE(on_stdout.out.find("FT-101"), std::string::npos) << sheet;
+        EXPECT_EQ(run({"print", sheet, "done.cal", "-o", "sheet.txt"}).status, 0);
+        std::stringstream file;
+        file << std::ifstream("sheet.txt", std::ios::binary).rdbuf();
+        EXPECT_EQ(file.str(), on_stdout.out) << sheet;
+    }
+    const Outcome refused = run({"print", "calc", "raw.cal"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("ERROR #14"), std::string::npos);
+    EXPECT_EQ(run({"print", "memo", "done.cal"}).status, 2);
 }
 
 }  // namespace
