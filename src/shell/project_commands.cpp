@@ -103,27 +103,28 @@ bool require_no_project() {
 
 void set_open_name(std::string_view file_name) { project_name = utf8_to_cp437(project_name_of(file_name), '?'); }
 
-// A new, empty project at path.  A file already there (the user chose to
-// overwrite it) is replaced only once the new project is complete: it is
-// built under a temporary name and renamed over the old one.
-ProjectStatus create_project(const std::string& path) {
-    if (::access(path.c_str(), F_OK) != 0) return project_file.create(path);
+// A new, empty project at path, open; false after the message of a
+// failure.  A file already there (the user chose to overwrite it) is
+// replaced only once the new project is complete: it is built under a
+// temporary name and renamed over the old one.
+bool create_project(const std::string& path) {
+    if (::access(path.c_str(), F_OK) != 0) return project_ok([&] { return project_file.create(path); });
     std::string temp = directory_of(path) + "/.quorvel-new-project.XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return project_file.create(path);  // fails with the cause
+    if (fd < 0) {
+        report_file_error(errno);
+        return false;
+    }
     ::close(fd);
     ::unlink(temp.c_str());  // create() makes its own file under this free name
-    ProjectStatus s = project_file.create(temp);
-    if (s != ProjectStatus::ok) return s;
+    if (!project_ok([&] { return project_file.create(temp); })) return false;
     project_file.close();
     remove_side_files(path);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
+    if (!with_retry([&] { return ::rename(temp.c_str(), path.c_str()) == 0 ? 0 : errno; })) {
         ::unlink(temp.c_str());
-        report_file_error(err);
-        return ProjectStatus::exists;  // already reported
+        return false;
     }
-    return project_file.open(path);
+    return project_ok([&] { return project_file.open(path); });
 }
 
 // ---- project file Utilities ----
@@ -198,7 +199,7 @@ void new_project_command(MenuBar&) {
     }
     const std::string path = build_data_path(data_dir(), name, "prj");
     if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
-    if (!project_ok([&] { return create_project(path); })) return;
+    if (!create_project(path)) return;
     set_open_name(name);
     redraw();
 }

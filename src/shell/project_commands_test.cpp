@@ -173,6 +173,17 @@ TEST_F(ProjectCommandTest, NewProjectOverAnOldOneWithOverwriteStartsEmpty) {
         EXPECT_EQ(e.path().filename().string().rfind(".quorvel", 0), std::string::npos) << e.path();
 }
 
+TEST_F(ProjectCommandTest, NewProjectThatCannotReplaceTheOldFileOpensNothing) {
+    fs::create_directory("PLANT1.prj");  // in the way of the rename
+    run({'f', 'p', 'n', 'P', 'L', 'A', 'N', 'T', '1', key_enter, 'o'});
+    ASSERT_EQ(message_log().size(), 1u);
+    EXPECT_EQ(message_log().front().family, MessageFamily::dos_error);
+    EXPECT_FALSE(project_file.is_open());
+    EXPECT_TRUE(fs::is_directory("PLANT1.prj"));
+    for (const auto& e : fs::directory_iterator(scratch_.path()))  // no temporary file left behind
+        EXPECT_EQ(e.path().filename().string().rfind(".quorvel", 0), std::string::npos) << e.path();
+}
+
 TEST_F(ProjectCommandTest, AFileThatIsNoProjectIsRefusedWithError17AndLeftAlone) {
     const Bytes foreign(3000, 'x');
     put_file("OTHER.prj", foreign);
