@@ -44,4 +44,17 @@ TEST(OpenRegularForReading, OnlyRegularFilesAndWithoutWaiting) {
     EXPECT_EQ(errno, ENOENT);
 }
 
+TEST(ReadWholeFile, EveryByteOrTheErrno) {
+    ScratchDir dir;
+    const Bytes bytes = {'a', ',', 0, 'b', '\r', '\n', 0xE1};
+    put_file("t.csv", bytes);
+    std::string text;
+    ASSERT_EQ(read_whole_file("t.csv", text), 0);
+    EXPECT_EQ(text, std::string("a,\0b\r\n\xE1", 7));
+    put_file("empty.csv", {});
+    EXPECT_EQ(read_whole_file("empty.csv", text), 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(read_whole_file("missing.csv", text), ENOENT);
+}
+
 }  // namespace

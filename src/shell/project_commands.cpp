@@ -76,16 +76,6 @@ bool project_ok(Operation op) {
     }
 }
 
-// The whole of a text file; 0 or the errno.
-int read_whole_file(const std::string& path, std::string& text) {
-    off_t size = 0;
-    const int fd = open_for_reading(path, size);
-    if (fd < 0) return errno;
-    FileDescriptor file(fd);
-    text.assign(static_cast<std::size_t>(size), '\0');
-    return read_exact(file.fd, reinterpret_cast<uint8_t*>(text.data()), text.size());
-}
-
 // The export of a project file beside it: PLANT1.prj -> PLANT1.csv.
 std::string csv_path_of(const std::string& project_path) { return project_name_of(project_path) + ".csv"; }
 
