@@ -252,6 +252,30 @@ TEST_F(ProjectCommandTest, RetrieveTypesAheadToTheTagThenVerifies) {
     EXPECT_EQ(saved_flag, 0);
 }
 
+TEST_F(ProjectCommandTest, TwoHundredTagsAreReachedByTypeAheadAndDeletedOneByOne) {
+    open_project_with({});
+    CalcRecord r = calc_record;
+    load_natural_gas_orifice(r);
+    ASSERT_EQ(project_file.in_transaction([&] {
+        for (int i = 0; i < 200; ++i) {
+            set_text(r.tag, "FT-" + std::to_string(1000 + i));
+            if (project_file.store(r) != ProjectStatus::ok) return false;
+        }
+        return true;
+    }), ProjectStatus::ok);
+    run({'f', 'p', 'r', 'f', 't', '-', '1', '1', '5', '0', key_enter, 'o', key_esc});
+    EXPECT_EQ(text_of(calc_record.tag), "FT-1150");
+    restart();
+    // The last tag through End; then, Up from the first wrapping to the last,
+    // the one before the new last.
+    run({'f', 'p', 'd', key_end, key_enter, key_down, key_enter});
+    run({'p', 'd', key_up, key_up, key_enter, key_down, key_enter});
+    EXPECT_EQ(project_file.count(), 198u);
+    EXPECT_FALSE(project_file.contains("FT-1199"));
+    EXPECT_FALSE(project_file.contains("FT-1197"));
+    EXPECT_TRUE(project_file.contains("FT-1198"));
+}
+
 TEST_F(ProjectCommandTest, RetrieveAnotherThenCancelGivesTheRecordBack) {
     open_project_with({"FT-100", "FT-101"});
     set_text(calc_record.tag, "WORKING");
