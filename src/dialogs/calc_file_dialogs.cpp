@@ -1,6 +1,7 @@
 #include "dialogs/calc_file_dialogs.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "messages/file_errors.h"
@@ -38,17 +39,7 @@ FileListColours list_colours() { return {settings.attr_screen, settings.attr_ale
 
 std::string data_dir() { return std::string(text_of(calc_record.data_dir)); }
 
-// The file list over the data directory; "" when the user left it (or it
-// could not be shown, after the DOS ERROR of why).
-std::string choose_calc_file() {
-    std::string name;
-    if (const int err = select_file(name, data_dir(), calc_pattern, list_colours()); err != 0) {
-        report_file_error(err);
-        return {};
-    }
-    if (!name.empty()) out_file_name = name;
-    return name;
-}
+std::string choose_calc_file() { return choose_data_file(calc_pattern); }
 
 // Reads the chosen file into the record, retrying a device error when the
 // user asks; false after the message of a failure (the record untouched).
@@ -71,8 +62,8 @@ bool load_calc_file(const std::string& path) {
     }
 }
 
-// The VERIFY FILE OPEN window over the loaded tag; the choice 1..3, or
-// another value for Esc.
+}  // namespace
+
 int verify_loaded_file() {
     Window w;
     window_dn(1, w, 9, 10, 19, 69, settings.attr_field, true);
@@ -83,19 +74,25 @@ int verify_loaded_file() {
     return choice;
 }
 
-// A No/Yes box, starting on No.
-bool confirm(std::string_view title) {
+bool confirm_no_yes(std::string_view title) {
     return picklist(1, 11, 27, no_yes_items, title, settings.attr_menu, settings.attr_menu_hot, true) ==
            choice_yes;
 }
 
-// A name as the title of the No/Yes box shows it: cut with a "~" to fit.
-std::string shown_name(const std::string& name) {
+std::string choose_data_file(std::string_view pattern) {
+    std::string name;
+    if (const int err = select_file(name, data_dir(), pattern, list_colours()); err != 0) {
+        report_file_error(err);
+        return {};
+    }
+    if (!name.empty()) out_file_name = name;
+    return name;
+}
+
+std::string name_in_title(const std::string& name) {
     constexpr std::size_t room = 16;
     return name.size() <= room ? name : name.substr(0, room - 1) + "~";
 }
-
-}  // namespace
 
 std::string tag_file_name(std::string_view tag) {
     std::string name;
@@ -105,21 +102,20 @@ std::string tag_file_name(std::string_view tag) {
     return name;
 }
 
-int open_calculation_file() {
-    // What the retrieval gives back unless a loaded file is accepted.
+int retrieve_verified(const std::function<TagLoad()>& pick_and_load) {
+    // What the retrieval gives back unless a loaded tag is accepted.
     const CalcRecord before = calc_record;
     const int16_t before_last_equation = last_flow_equation;
     for (;;) {
-        const std::string name = choose_calc_file();
-        if (name.empty()) break;
-        if (!load_calc_file(build_data_path(data_dir(), name, ""))) continue;
+        const TagLoad loaded = pick_and_load();
+        if (loaded == TagLoad::left) break;
+        if (loaded == TagLoad::failed) continue;
         last_flow_equation = calc_record.flow_equation;
         const int choice = verify_loaded_file();
         if (choice == verify_open) {
             calc_since_print = 0;
             saved_flag = 0;
             fluid_since_print = 1;
-            last_calc_file_name = name;
             return 1;
         }
         if (choice != verify_another) break;
@@ -127,6 +123,17 @@ int open_calculation_file() {
     calc_record = before;
     last_flow_equation = before_last_equation;
     return 0;
+}
+
+int open_calculation_file() {
+    std::string name;
+    const int accepted = retrieve_verified([&] {
+        name = choose_calc_file();
+        if (name.empty()) return TagLoad::left;
+        return load_calc_file(build_data_path(data_dir(), name, "")) ? TagLoad::loaded : TagLoad::failed;
+    });
+    if (accepted == 1) last_calc_file_name = name;
+    return accepted;
 }
 
 int save_calculation_file() {
@@ -159,7 +166,7 @@ int save_calculation_file() {
 int delete_calculation_file() {
     const std::string name = choose_calc_file();
     if (name.empty()) return 0;
-    if (!confirm("DELETE " + shown_name(name) + "?")) return 0;
+    if (!confirm_no_yes("DELETE " + name_in_title(name) + "?")) return 0;
     const std::string path = build_data_path(data_dir(), name, "");
     for (;;) {
         const int err = remove_file(path);
@@ -172,4 +179,4 @@ int delete_calculation_file() {
     return 1;
 }
 
-bool confirm_discard_unsaved() { return confirm("DISCARD UNSAVED TAG?"); }
+bool confirm_discard_unsaved() { return confirm_no_yes("DISCARD UNSAVED TAG?"); }

@@ -4,7 +4,9 @@
 // directory.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // Lets the user pick a file, loads it into the record and asks for
 // confirmation in the VERIFY FILE OPEN window.  Returns 1 when the user
@@ -14,6 +16,33 @@
 // Files of the wrong size or with values the program cannot use give ERROR
 // #17 and the list again, the record untouched.
 int open_calculation_file();
+
+// What one pick of a retrieval came to: the user left the list, the chosen
+// tag could not be loaded (after its message), or it is in the record.
+enum class TagLoad { left, failed, loaded };
+
+// The retrieval of a tag into the record with the VERIFY FILE OPEN window:
+// pick_and_load is called until it loads a tag, then the window shows the
+// loaded tag and service with "Open this file", "Retrieve another file" (pick
+// again) and "Cancel file retrieve".  Returns 1 when the user accepted the
+// loaded tag (the print counters and saved_flag then say a fresh retrieval);
+// otherwise 0 with the record put back as it was when the retrieval started.
+int retrieve_verified(const std::function<TagLoad()>& pick_and_load);
+
+// The VERIFY FILE OPEN window over the tag in the record: the choice 1..3,
+// or another value for Esc.
+int verify_loaded_file();
+
+// The file list over the data directory for pattern ("*.cal"); the chosen
+// name (also left in out_file_name), or "" when the user left the list or it
+// could not be shown (after the DOS ERROR of why).
+std::string choose_data_file(std::string_view pattern);
+
+// A file name as the title of a No/Yes box shows it: cut with a "~" to fit.
+std::string name_in_title(const std::string& name);
+
+// A No/Yes box titled title at row 11, column 27, starting on No: true for Yes.
+bool confirm_no_yes(std::string_view title);
 
 // Saves the record as NAME.cal: refused with ERROR #16 unless it holds a
 // result calculated from its inputs; the name prompt starts from the last

@@ -20,6 +20,7 @@ int dos_code_for(int err) {
     case EISDIR:
     case EPERM:
     case ENOTEMPTY:
+    case EINVAL:  // the readers' answer for a name that is not a regular file
         return EACCES;
     case EDQUOT:
     case EFBIG:

@@ -270,6 +270,16 @@ int make_directories(const std::string& path) {
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
+int read_whole_file(const std::string& path, std::string& content) {
+    off_t size = 0;
+    const int fd = open_for_reading(path, size);
+    if (fd < 0) return errno;
+    FileDescriptor file(fd);
+    if (size < 0) return EINVAL;  // a FIFO, a device or a directory: no file to read
+    content.assign(static_cast<std::size_t>(size), '\0');
+    return read_exact(file.fd, reinterpret_cast<uint8_t*>(content.data()), content.size());
+}
+
 int remove_file(const std::string& path) {
     if (!path_fits(path)) return ENAMETOOLONG;
     return ::unlink(path.c_str()) == 0 ? 0 : errno;

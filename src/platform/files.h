@@ -50,6 +50,10 @@ int open_regular_for_reading(const std::string& path);
 // Reads exactly n bytes; 0 on success, else the errno (EIO for a short file).
 int read_exact(int fd, uint8_t* buf, std::size_t n);
 
+// The whole of a file (a text to parse, such as a CSV file); 0 or the errno
+// (EINVAL for a name that is not a regular file).
+int read_whole_file(const std::string& path, std::string& content);
+
 // Writes all n bytes, retrying after interrupts; 0 or the errno.
 int write_all(int fd, const uint8_t* buf, std::size_t n);
 

@@ -216,4 +216,21 @@ TEST(ReplaceFile, KilledSavesLeaveAWholeFileAndTheSweepClearsTheirNames) {
     EXPECT_EQ(entries("."), (std::vector<std::string>{".quorvel.ini.FRESH1", ".quorvel.ini.notours", "quorvel.ini"}));
 }
 
+TEST(ReadWholeFile, EveryByteOrTheErrno) {
+    ScratchDir dir;
+    const Bytes bytes = {'a', ',', 0, 'b', '\r', '\n', 0xE1};
+    put_file("t.csv", bytes);
+    std::string text;
+    ASSERT_EQ(read_whole_file("t.csv", text), 0);
+    EXPECT_EQ(text, std::string("a,\0b\r\n\xE1", 7));
+    put_file("empty.csv", {});
+    EXPECT_EQ(read_whole_file("empty.csv", text), 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(read_whole_file("missing.csv", text), ENOENT);
+    // A FIFO has no size to read: refused at once, not waited on.
+    HangGuard guard;
+    ASSERT_EQ(::mkfifo("fifo.csv", 0600), 0);
+    EXPECT_EQ(read_whole_file("fifo.csv", text), EINVAL);
+}
+
 }  // namespace

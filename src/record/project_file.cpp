@@ -163,6 +163,11 @@ ProjectStatus ProjectFile::create(const std::string& path) {
         errno_ = errno;
         return ProjectStatus::failed;
     }
+    // mkstemp makes the file for its owner alone; a project in a shared data
+    // directory gets the mode any new file of the user gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     ::close(fd);
     int rc = SQLITE_OK;
     db_ = open_database(temp, SQLITE_OPEN_READWRITE, rc);

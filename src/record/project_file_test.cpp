@@ -81,6 +81,16 @@ TEST(ProjectFile, ManyTagsSavedListedRetrievedAndDeleted) {
     EXPECT_EQ(project.count(), 199u);
 }
 
+TEST(ProjectFile, ANewProjectHasTheUsersFileMode) {
+    ScratchDir dir;
+    const mode_t old = ::umask(022);
+    ProjectFile project;
+    ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+    ::umask(old);
+    EXPECT_EQ(fs::status("JOB.prj").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST(ProjectFile, CreateRefusesAnExistingName) {
     ScratchDir dir;
     put_file("JOB.prj", Bytes{1, 2, 3});

@@ -94,13 +94,7 @@ int writable(const std::string& path) {
 
 // The old content of a file printed after; 0 or the errno.
 int read_old_content(const std::string& path, std::string& content) {
-    off_t size = 0;
-    const int raw = open_for_reading(path, size);
-    if (raw < 0) return errno;
-    FileDescriptor fd(raw);
-    if (size < 0) return EACCES;  // a FIFO, a device or a directory: nothing to append to
-    content.assign(static_cast<std::size_t>(size), '\0');
-    return read_exact(fd.fd, reinterpret_cast<uint8_t*>(content.data()), content.size());
+    return read_whole_file(path, content);
 }
 
 // The print file's name from the prompt; false after Esc.  An empty name

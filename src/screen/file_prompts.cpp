@@ -36,14 +36,14 @@ int prompt_file_name(std::string& name, int attr) {
     return key == key_esc ? 0 : 1;
 }
 
-char confirm_overwrite(const std::string& path, std::string_view choices, int attr) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return 'O';
+char ask_overwrite(std::string_view what_exists, std::string_view choices, int attr) {
     const bool with_append = choices == "OAC";
     Window w;
     window_dn(frame_double_vertical, w, 12, 23, 15, 58, attr, true);
     window_title(title_centred_without_tees, w, "CAUTION", attr);
-    put_text("File exists!", 13, 35, attr);
+    // Centred between the frame lines: "File exists!" stands at column 35.
+    const int length = static_cast<int>(std::min<std::size_t>(what_exists.size(), 32));
+    put_text(what_exists.substr(0, static_cast<std::size_t>(length)), 13, 41 - length / 2, attr);
     print_centered(14, attr, "%s", with_append ? "(O)verwrite, (A)ppend, (C)ancel?" : "(O)verwrite, (C)ancel?");
     char answer = 0;
     while (answer == 0) {
@@ -52,6 +52,12 @@ char confirm_overwrite(const std::string& path, std::string_view choices, int at
     }
     window_up(w);
     return answer;
+}
+
+char confirm_overwrite(const std::string& path, std::string_view choices, int attr) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return 'O';
+    return ask_overwrite("File exists!", choices, attr);
 }
 
 int yes_no_key() {

@@ -31,6 +31,11 @@ int prompt_file_name(std::string& name, int attr);
 // file stays whole until the new one is complete.
 char confirm_overwrite(const std::string& path, std::string_view choices, int attr);
 
+// The same CAUTION window for anything that would be replaced: what_exists
+// ("File exists!", "Tag exists!") centred on row 13, then the choices as
+// above.  Returns 'O', 'A' or 'C'.
+char ask_overwrite(std::string_view what_exists, std::string_view choices, int attr);
+
 // Waits for Y, y, N or n (every other key is ignored): 1 for yes, 0 for no.
 int yes_no_key();
 

@@ -18,3 +18,23 @@ void new_calculation_command(MenuBar& bar);
 // anything but what the main screen derives as it draws (descriptions,
 // operating point).
 bool record_has_entries();
+
+// The PROJECT MENU: one project file open at a time.  Open and Erase are
+// refused with ERROR #33 while a project is open (so is New, whose project
+// becomes the open one); Close, the utilities and the three tag commands
+// with ERROR #32 while none is.  Save needs a current result (ERROR #16) and
+// asks before it replaces a tag already in the project.
+void open_project_command(MenuBar& bar);
+void close_project_command(MenuBar& bar);
+void new_project_command(MenuBar& bar);
+void erase_project_command(MenuBar& bar);
+void project_utilities_command(MenuBar& bar);
+void retrieve_project_calc_command(MenuBar& bar);
+void save_project_calc_command(MenuBar& bar);
+void delete_project_calc_command(MenuBar& bar);
+
+// The IMPORT/EXPORT MENU, on the open project (ERROR #32 when none is):
+// import reads a .csv file of the data directory into it in one transaction,
+// with WARNING #26 for each row it skips; export writes NAME.csv beside it.
+void import_project_command(MenuBar& bar);
+void export_project_command(MenuBar& bar);

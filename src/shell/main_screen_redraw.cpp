@@ -16,6 +16,7 @@
 #include "screen/screen.h"
 #include "shell/main_screen_windows.h"
 #include "shell/meter_descriptions.h"
+#include "shell/open_project.h"
 #include "sizing/calculation.h"
 
 namespace {
@@ -23,6 +24,10 @@ namespace {
 constexpr int light_shade = 0xB0;
 constexpr std::string_view calculate_indicator = " CALCULATE ";
 constexpr std::string_view saved_indicator = " SAVED ";
+constexpr std::string_view project_label = " PROJECT: ";
+// The open project's name stands right-aligned in these columns of row 25.
+constexpr int project_left = 47;
+constexpr int project_right = 79;
 
 constexpr std::array<FlowLabels, 6> category_labels = {{
     {"Qm", "Qn", "Q"},  // gas volume at base conditions
@@ -46,6 +51,13 @@ void indicators() {
         put_text(saved_indicator, 25, 2, settings.attr_alert);
     else
         fill_cells(25, 2, static_cast<int>(saved_indicator.size()), light_shade, screen_attr());
+    fill_cells(25, project_left, project_right - project_left + 1, light_shade, screen_attr());
+    if (!project_name.empty()) {
+        const std::size_t room = static_cast<std::size_t>(project_right - project_left + 1) - project_label.size() - 1;
+        const std::string name = project_name.size() <= room ? project_name : project_name.substr(0, room - 1) + "~";
+        const std::string text = std::string(project_label) + name + " ";
+        put_text(text, 25, project_right - static_cast<int>(text.size()) + 1, settings.attr_alert);
+    }
 }
 
 void tag_line() {

@@ -17,14 +17,14 @@ namespace {
 // ---- pick lists of the File pull-down ----
 
 constexpr auto project_items = std::to_array<MenuItem>({
-    {"Open project file", nullptr},
-    {"Close project file", nullptr},
-    {"New project file", nullptr},
-    {"Erase project file", nullptr},
-    {"project file Utilities", nullptr},
-    {"Retrieve project calc", nullptr},
-    {"Save project calc", nullptr},
-    {"Delete project calc", nullptr},
+    {"Open project file", open_project_command},
+    {"Close project file", close_project_command},
+    {"New project file", new_project_command},
+    {"Erase project file", erase_project_command},
+    {"project file Utilities", project_utilities_command},
+    {"Retrieve project calc", retrieve_project_calc_command},
+    {"Save project calc", save_project_calc_command},
+    {"Delete project calc", delete_project_calc_command},
 });
 constexpr PickMenu project_menu{"PROJECT MENU", 9, 28, project_items};
 
@@ -50,8 +50,8 @@ constexpr auto print_items = std::to_array<MenuItem>({
 constexpr PickMenu print_menu{"PRINT MENU", 11, 28, print_items};
 
 constexpr auto import_export_items = std::to_array<MenuItem>({
-    {"Import ascii project file", nullptr},
-    {"Export ascii project file", nullptr},
+    {"Import ascii project file", import_project_command},
+    {"Export ascii project file", export_project_command},
 });
 constexpr PickMenu import_export_menu{"IMPORT/EXPORT MENU", 11, 27, import_export_items};
 

@@ -22,7 +22,7 @@
 #include "reports/calibration_sheet.h"
 #include "reports/data_sheet.h"
 #include "reports/print_destination.h"
-#include "reports/project_csv.h"
+#include "reports/project_transfer.h"
 #include "screen/screen.h"
 #include "shell/batch_calculation.h"
 #include "shell/main_screen.h"
@@ -234,16 +234,10 @@ int export_command(const std::vector<std::string_view>& args, std::FILE* out, st
     if (project_name.empty()) return usage_error(err);
     ProjectFile project;
     if (!open_project(project, project_name, err)) return 1;
-    std::string text = csv_header();
-    for (const ProjectTagInfo& t : project.list()) {
-        CalcFileBytes bytes{};
-        CalcRecord rec{};
-        if (project.load(t.tag, bytes) != ProjectStatus::ok || decode_calc_file(bytes, rec) != CalcFileStatus::ok) {
-            std::fprintf(err, "quorvel: tag %s is damaged and was left out\n", cp437_to_utf8(t.tag).c_str());
-            continue;
-        }
-        text += csv_row(rec);
-    }
+    const ProjectExport exported = export_project_csv(project);
+    for (const std::string& tag : exported.damaged)
+        std::fprintf(err, "quorvel: tag %s is damaged and was left out\n", cp437_to_utf8(tag).c_str());
+    const std::string& text = exported.text;
     if (output.empty()) {
         std::fwrite(text.data(), 1, text.size(), out);
         return std::fflush(out) == 0 ? 0 : 1;
@@ -259,32 +253,17 @@ int export_command(const std::vector<std::string_view>& args, std::FILE* out, st
 int import_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
     if (args.size() != 2) return usage_error(err);
     const std::string path(args[0]), csv_path(args[1]);
-    std::vector<uint8_t> bytes;
-    off_t size = 0;
-    const int fd = open_for_reading(csv_path, size);
-    if (fd < 0) {
-        std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(errno));
-        return 1;
-    }
-    FileDescriptor file(fd);
-    if (size < 0) {  // a FIFO, a device or a directory: nothing to import
-        std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(EINVAL));
-        return 1;
-    }
-    bytes.resize(static_cast<std::size_t>(size));
-    if (const int e = read_exact(file.fd, bytes.data(), bytes.size()); e != 0) {
+    std::string text;
+    if (const int e = read_whole_file(csv_path, text); e != 0) {
         std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(e));
         return 1;
     }
     ProjectFile project;
     // A script may import into a project that does not exist yet.
     if (project.create(path) != ProjectStatus::ok && !open_project(project, path, err)) return 1;
-    CsvImport result;
-    const ProjectStatus saved = project.in_transaction([&] {
-        result = import_csv({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                            [&](const CalcRecord& rec) { return project.store(rec) == ProjectStatus::ok; });
-        return result.status == CsvStatus::ok;
-    });
+    const ProjectImport imported = import_project_csv(project, text);
+    const CsvImport& result = imported.csv;
+    const ProjectStatus saved = imported.saved;
     if (result.status != CsvStatus::ok) {
         std::fprintf(err, "quorvel: %s: the header cannot be read (column \"%s\")\n", csv_path.c_str(),
                      result.bad_column.c_str());

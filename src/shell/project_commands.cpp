@@ -1,0 +1,267 @@
+// The PROJECT MENU and the IMPORT/EXPORT MENU of the File pull-down: one
+// project file open at a time, its tags saved, retrieved and deleted one by
+// one, calculated all at once, and moved in and out as CSV.
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "config/settings.h"
+#include "dialogs/calc_file_dialogs.h"
+#include "dialogs/project_dialogs.h"
+#include "messages/file_errors.h"
+#include "messages/messages.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/text_encoding.h"
+#include "record/calc_record.h"
+#include "record/fixed_text.h"
+#include "reports/project_transfer.h"
+#include "screen/file_prompts.h"
+#include "screen/menus.h"
+#include "screen/screen.h"
+#include "shell/batch_calculation.h"
+#include "shell/command_support.h"
+#include "shell/file_commands.h"
+#include "shell/menu_dispatch.h"
+#include "shell/open_project.h"
+
+namespace {
+
+constexpr int err_not_calculated = 16;
+constexpr int err_no_project = 32;
+constexpr int err_project_open = 33;
+constexpr int err_reindex = 34;
+constexpr int err_no_name = 35;
+
+constexpr std::string_view project_pattern = "*.prj";
+constexpr std::string_view csv_pattern = "*.csv";
+constexpr int light_shade = 0xB0;
+
+std::string data_dir() { return std::string(text_of(calc_record.data_dir)); }
+
+// The files SQLite may keep beside a project between or during transactions.
+constexpr std::array<std::string_view, 3> side_files = {"-journal", "-wal", "-shm"};
+
+// Removes what SQLite left beside a project file that is going away, so
+// that no old journal is ever played into a new file of the same name.
+void remove_side_files(const std::string& path) {
+    for (std::string_view suffix : side_files) remove_file(path + std::string(suffix));
+}
+
+// An operation of the file system, repeated while the user asks for it
+// after a device error; false after the message of a failure.
+template <typename Operation>
+bool with_retry(Operation op) {
+    for (;;) {
+        const int err = op();
+        if (err == 0) return true;
+        if (retry_device_error(err)) continue;
+        report_file_error(err);
+        return false;
+    }
+}
+
+// A project status, retried while the user asks for it; false after the
+// message of a failure.
+template <typename Operation>
+bool project_ok(Operation op) {
+    for (;;) {
+        const ProjectStatus s = op();
+        if (s == ProjectStatus::ok) return true;
+        if (!project_failure_retry(s, project_file.error_number())) return false;
+    }
+}
+
+// The export of a project file beside it: PLANT1.prj -> PLANT1.csv.
+std::string csv_path_of(const std::string& project_path) { return project_name_of(project_path) + ".csv"; }
+
+bool require_project() {
+    if (project_file.is_open()) return true;
+    show_error(err_no_project);
+    return false;
+}
+
+bool require_no_project() {
+    if (!project_file.is_open()) return true;
+    show_error(err_project_open);
+    return false;
+}
+
+void set_open_name(std::string_view file_name) { project_name = utf8_to_cp437(project_name_of(file_name), '?'); }
+
+// A new, empty project at path, open; false after the message of a
+// failure.  A file already there (the user chose to overwrite it) is
+// replaced only once the new project is complete: it is built under a
+// temporary name and renamed over the old one.
+bool create_project(const std::string& path) {
+    if (::access(path.c_str(), F_OK) != 0) return project_ok([&] { return project_file.create(path); });
+    std::string temp = directory_of(path) + "/.quorvel-new-project.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        report_file_error(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(temp.c_str());  // create() makes its own file under this free name
+    if (!project_ok([&] { return project_file.create(temp); })) return false;
+    project_file.close();
+    remove_side_files(path);
+    if (!with_retry([&] { return ::rename(temp.c_str(), path.c_str()) == 0 ? 0 : errno; })) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return project_ok([&] { return project_file.open(path); });
+}
+
+// ---- project file Utilities ----
+
+void reindex_project(MenuBar&) {
+    const ProjectStatus s = project_file.check_and_reindex();
+    if (s == ProjectStatus::not_a_project)
+        show_error(err_reindex);
+    else if (s != ProjectStatus::ok)
+        project_failure_retry(s, project_file.error_number());
+}
+
+void compact_project(MenuBar&) {
+    project_ok([] { return project_file.compact(); });
+}
+
+void show_batch_progress(int i, int n) {
+    print_centered(25, settings.attr_alert, " Calculating tag %d of %d ", i, n);
+    present_screen();
+}
+
+void batch_calculate_project(MenuBar&) {
+    const BatchSummary summary = batch_calculate(project_file, show_batch_progress);
+    fill_cells(25, 2, 78, light_shade, settings.attr_screen);
+    redraw();
+    if (summary.saved != ProjectStatus::ok) project_failure_retry(summary.saved, project_file.error_number());
+    if (summary.check_error != 0) error_check_file(project_name.c_str());
+}
+
+void list_tags(MenuBar&) { list_project_tags(project_file); }
+
+constexpr auto utility_items = std::to_array<MenuItem>({
+    {"Reindex project file", reindex_project},
+    {"Compact project file", compact_project},
+    {"Batch calculate all tags", batch_calculate_project},
+    {"List tags", list_tags},
+});
+constexpr PickMenu utilities_menu{"PROJECT FILE UTILITIES", 13, 30, utility_items};
+
+}  // namespace
+
+// ---- PROJECT MENU ----
+
+void open_project_command(MenuBar&) {
+    if (!require_no_project()) return;
+    for (;;) {
+        const std::string name = choose_data_file(project_pattern);
+        if (name.empty()) return;
+        const std::string path = build_data_path(data_dir(), name, "");
+        if (project_ok([&] { return project_file.open(path); })) {
+            set_open_name(name);
+            redraw();
+            return;
+        }
+        // A file that is not a project: its message, then the list again.
+    }
+}
+
+void close_project_command(MenuBar&) {
+    if (!require_project()) return;
+    close_open_project();
+    redraw();
+}
+
+void new_project_command(MenuBar&) {
+    if (!require_no_project()) return;
+    std::string name;
+    if (prompt_file_name(name, settings.attr_field) == 0) return;
+    if (name.empty()) {
+        show_error(err_no_name);
+        return;
+    }
+    const std::string path = build_data_path(data_dir(), name, "prj");
+    if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
+    if (!create_project(path)) return;
+    set_open_name(name);
+    redraw();
+}
+
+void erase_project_command(MenuBar&) {
+    if (!require_no_project()) return;
+    const std::string name = choose_data_file(project_pattern);
+    if (name.empty()) return;
+    if (!confirm_no_yes("ERASE " + name_in_title(name) + "?")) return;
+    const std::string path = build_data_path(data_dir(), name, "");
+    if (with_retry([&] { return remove_file(path); })) remove_side_files(path);
+}
+
+void project_utilities_command(MenuBar& bar) {
+    if (!require_project()) return;
+    run_pick_menu(bar, utilities_menu);
+}
+
+void retrieve_project_calc_command(MenuBar&) {
+    if (!require_project()) return;
+    if (retrieve_project_calc(project_file) == 1) redraw();
+}
+
+void save_project_calc_command(MenuBar&) {
+    if (!require_project()) return;
+    if (calc_record.calculated != 1) {
+        show_error(err_not_calculated);
+        return;
+    }
+    if (project_file.contains(text_of(calc_record.tag)) &&
+        ask_overwrite("Tag exists!", "OC", settings.attr_alert) != 'O')
+        return;
+    if (!project_ok([] { return project_file.store(calc_record); })) return;
+    saved_flag = 1;
+    redraw();
+}
+
+void delete_project_calc_command(MenuBar&) {
+    if (!require_project()) return;
+    const auto tag = choose_project_tag(project_file, "DELETE PROJECT CALC");
+    if (!tag) return;
+    if (!confirm_no_yes("DELETE " + name_in_title(*tag) + "?")) return;
+    project_ok([&] { return project_file.remove(*tag); });
+}
+
+// ---- IMPORT/EXPORT MENU ----
+
+void import_project_command(MenuBar&) {
+    if (!require_project()) return;
+    const std::string name = choose_data_file(csv_pattern);
+    if (name.empty()) return;
+    const std::string path = build_data_path(data_dir(), name, "");
+    std::string text;
+    if (!with_retry([&] { return read_whole_file(path, text); })) return;
+    const ProjectImport result = import_project_csv(project_file, text);
+    if (result.csv.status != CsvStatus::ok) {
+        show_error(17);  // a file that is not an export of a project in these units
+        return;
+    }
+    if (result.saved != ProjectStatus::ok) {
+        project_failure_retry(result.saved, project_file.error_number());
+        return;
+    }
+    for (const std::string& tag : result.csv.skipped) warn_import_failed(utf8_to_cp437(tag, '?').c_str());
+}
+
+void export_project_command(MenuBar&) {
+    if (!require_project()) return;
+    const std::string path = csv_path_of(project_file.path());
+    if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
+    const ProjectExport out = export_project_csv(project_file);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(out.text.data());
+    if (!with_retry([&] { return replace_file(path, {bytes, out.text.size()}); })) return;
+    if (!out.damaged.empty()) show_error(17);
+}
