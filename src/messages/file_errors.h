@@ -10,8 +10,9 @@ bool retry_device_error(int err);
 
 // The DOS error code shown for errno: the numbers DOS shares (2, 9, 12, 13,
 // 24, 28) pass through; a name too long or a path through a non-directory is
-// "not found" (2), a directory in the way, an operation not permitted or a
-// name that is not a regular file (EINVAL) is "access denied" (13), an exhausted quota or file-size limit is "no space" (28).
+// "not found" (2); a directory in the way, an operation not permitted or a
+// name that is not a regular file (EINVAL) is "access denied" (13); an
+// exhausted quota or file-size limit is "no space" (28).
 int dos_code_for(int err);
 
 // show_dos_error for errno; device errors were shown by the critical-error dialog.
