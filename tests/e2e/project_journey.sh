@@ -137,5 +137,9 @@ send Escape
 wait_gone "Import/export menu"
 assert_running
 
+# The same export from the shell, while the program still holds the project.
+(cd "$E2E_TMP" && "$E2E_BIN" export PLANT1.prj > shell-export.csv) || e2e_fail "quorvel export failed"
+cmp -s "$csv" "$E2E_TMP/shell-export.csv" || e2e_fail "quorvel export differs from the menu's PLANT1.csv"
+
 exit_program
 echo "PASS"
