@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -243,15 +244,17 @@ bool is_temporary_name_of(std::string_view entry, std::string_view name) {
     return true;
 }
 
-void remove_stale_temporaries(const std::string& path) {
-    if (!path_fits(path)) return;
-    const std::string dir = directory_of(path);
-    const std::string base = base_name(path);
+namespace {
+
+// Removes the entries of dir that `ours` accepts and that are regular files
+// of this user, unchanged for stale_temporary_age_s.
+template <typename Accept>
+void remove_stale_entries(const std::string& dir, Accept ours) {
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) return;
     const time_t now = std::time(nullptr);
     while (const dirent* e = ::readdir(d)) {
-        if (!is_temporary_name_of(e->d_name, base)) continue;
+        if (!ours(std::string_view(e->d_name))) continue;
         struct stat st {};
         if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
@@ -259,6 +262,40 @@ void remove_stale_temporaries(const std::string& path) {
         ::unlinkat(::dirfd(d), e->d_name, 0);
     }
     ::closedir(d);
+}
+
+bool same_letters_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void remove_stale_temporaries(const std::string& path) {
+    if (!path_fits(path)) return;
+    const std::string base = base_name(path);
+    remove_stale_entries(directory_of(path), [&](std::string_view entry) { return is_temporary_name_of(entry, base); });
+}
+
+bool is_temporary_name_with_extension(std::string_view entry, std::span<const std::string_view> extensions) {
+    if (entry.size() < 2 + temp_suffix_length + 2 || entry[0] != '.') return false;
+    const std::string_view name = entry.substr(1, entry.size() - 2 - temp_suffix_length);
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    if (!is_temporary_name_of(entry, name)) return false;
+    for (const std::string_view ext : extensions)
+        if (same_letters_ignoring_case(name.substr(dot + 1), ext)) return true;
+    return false;
+}
+
+void remove_stale_temporaries_in(const std::string& dir, std::span<const std::string_view> extensions) {
+    if (!path_fits(dir)) return;
+    remove_stale_entries(dir.empty() ? std::string(".") : dir, [&](std::string_view entry) {
+        return is_temporary_name_with_extension(entry, extensions);
+    });
 }
 
 int make_directories(const std::string& path) {

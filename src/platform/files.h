@@ -80,6 +80,12 @@ void remove_stale_temporaries(const std::string& path);
 // file of NAME (six letters or digits).
 bool is_temporary_name_of(std::string_view entry, std::string_view name);
 
+// The same sweep over a whole directory (the data directory) for the new
+// files of any NAME.EXT with one of the extensions (matched without regard
+// to case).
+bool is_temporary_name_with_extension(std::string_view entry, std::span<const std::string_view> extensions);
+void remove_stale_temporaries_in(const std::string& dir, std::span<const std::string_view> extensions);
+
 // Makes the directory at path with any missing parents (mode 0777 less the
 // umask).  Returns 0 when it exists afterwards, else the errno.
 int make_directories(const std::string& path);

@@ -157,7 +157,10 @@ ProjectStatus ProjectFile::create(const std::string& path) {
     if (::lstat(path.c_str(), &st) == 0) return ProjectStatus::exists;
     // The database is built under a temporary name and linked into place
     // whole, so a crash never leaves a project file without its table.
-    std::string temp = directory_of(path) + "/.quorvel-project.XXXXXX";
+    // The writer's own pattern ".NAME.XXXXXX", which the start-up sweep of
+    // the data directory clears when a kill leaves it behind.
+    const auto slash = path.rfind('/');
+    std::string temp = directory_of(path) + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         errno_ = errno;

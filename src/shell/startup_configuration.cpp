@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <span>
+#include <string_view>
 
 #include "config/config_files.h"
 #include "config/settings.h"
@@ -26,6 +28,11 @@ bool ensure_directory(std::string_view dir) {
     const std::string path(dir);
     return ::mkdir(path.c_str(), 0777) == 0 || dir_exists(dir);
 }
+
+// The files the program writes into the data directory: calculation,
+// mixture, print, project, check and CSV files.
+constexpr std::string_view data_file_extensions_list[] = {"cal", "mix", "ptr", "prj", "chk", "csv"};
+constexpr std::span<const std::string_view> data_file_extensions{data_file_extensions_list};
 
 }  // namespace
 
@@ -62,4 +69,6 @@ void load_startup_configuration() {
     }
     // The record's data directory follows the settings' data path.
     set_text(calc_record.data_dir, text_of(settings.data_path));
+    // What killed saves of the data files left there.
+    remove_stale_temporaries_in(std::string(text_of(calc_record.data_dir)), data_file_extensions);
 }

@@ -131,6 +131,24 @@ TEST_F(StartupConfigurationTest, StaleTemporariesOfKilledSavesAreRemoved) {
     EXPECT_TRUE(fs::exists(shared / ".quorvel.ini.FRESH1"));
 }
 
+// The data directory: what killed saves of the data files left there goes
+// too; a fresh one (another copy saving now) and other names stay.
+TEST_F(StartupConfigurationTest, StaleTemporariesOfTheDataFilesAreRemoved) {
+    const timespec stale[2] = {{0, UTIME_OMIT}, {::time(nullptr) - stale_temporary_age_s - 1, 0}};
+    const char* old_names[] = {".GAS1.cal.Ab12Cd", ".PLANT.PRJ.x9Y8z7", ".mix1.mix.AAAAAA", ".CALC.ptr.q1w2e3",
+                               ".notes.txt.Ab12Cd", ".GAS1.cal.Ab12", "GAS1.cal.Ab12Cd"};
+    for (const char* name : old_names) {
+        put_file(dir_ / name, Bytes(10, 0));
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / name).c_str(), stale, 0), 0);
+    }
+    put_file(dir_ / ".GAS2.cal.FRESH1", Bytes(10, 0));
+    load_startup_configuration();
+    for (const char* gone : {".GAS1.cal.Ab12Cd", ".PLANT.PRJ.x9Y8z7", ".mix1.mix.AAAAAA", ".CALC.ptr.q1w2e3"})
+        EXPECT_FALSE(fs::exists(dir_ / gone)) << gone;
+    for (const char* kept : {".notes.txt.Ab12Cd", ".GAS1.cal.Ab12", "GAS1.cal.Ab12Cd", ".GAS2.cal.FRESH1"})
+        EXPECT_TRUE(fs::exists(dir_ / kept)) << kept;
+}
+
 TEST_F(StartupConfigurationTest, MissingSharedDirectoryIsCreatedWithDefaults) {
     const fs::path shared = dir_ / "shared";
     network_setup(shared);
