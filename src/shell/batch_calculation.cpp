@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "messages/message_collector.h"
+#include "messages/messages.h"
 #include "platform/text_encoding.h"
 #include "platform/files.h"
 #include "record/calc_file.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int warning_skipped = 23;  // "Sizing parameter has not been calculated ..."
+constexpr int error_bad_record = 17;  // "Invalid or corrupted data file.  Cannot retrieve"
 
 // The record and the flags a batch borrows, given back at the end.
 struct SavedState {
@@ -73,6 +75,8 @@ BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int,
                     decode_calc_file(bytes, calc_record) == CalcFileStatus::ok) {
                     solved = calculate_record();
                     if (project.store(calc_record) != ProjectStatus::ok) return false;
+                } else {
+                    show_error(error_bad_record);  // its stored blocks cannot be read
                 }
                 if (solved) {
                     ++summary.calculated;

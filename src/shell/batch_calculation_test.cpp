@@ -1,6 +1,7 @@
 #include "shell/batch_calculation.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,28 @@ TEST_F(BatchTest, CheckFileListsEveryTagWithItsMessages) {
     const fs::path golden = golden_dir() / "batch_check.chk";
     if (std::getenv("QUORVEL_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << got;
     EXPECT_EQ(got, read_text(golden)) << "check file as written:\n" << got;
+}
+
+// A tag whose stored blocks hold codes the program cannot use (written by
+// another tool) is reported and left as it is; the others are calculated.
+TEST_F(BatchTest, DamagedTagIsReportedAndLeftAlone) {
+    add_tag("FT-101", "Fuel gas", [](CalcRecord&) {});
+    add_tag("FT-102", "Damaged", [](CalcRecord&) {});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open("JOB.prj", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE tags SET record = zeroblob(1890) WHERE tag = 'FT-102'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const BatchSummary s = batch_calculate(project);
+    EXPECT_EQ(s.calculated, 1);
+    EXPECT_EQ(s.failed, 1);
+    const std::string check = read_text("JOB.chk");
+    EXPECT_NE(check.find("TAG FT-102  Damaged\n    ERROR #17: Invalid or corrupted data file."), std::string::npos)
+        << check;
+    CalcFileBytes bytes{};
+    ASSERT_EQ(project.load("FT-102", bytes), ProjectStatus::ok);
+    EXPECT_EQ(bytes, CalcFileBytes{});
 }
 
 TEST_F(BatchTest, UnwritableCheckFileIsReportedAndTheResultsStillLand) {
