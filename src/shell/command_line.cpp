@@ -7,13 +7,9 @@
 
 namespace {
 
+constexpr std::string_view usage_first_line = "Usage: quorvel [--help | --version]\n";
+// After the forms of the commands for scripts (shell/script_commands.h).
 constexpr std::string_view usage_text =
-    "Usage: quorvel [--help | --version]\n"
-    "       quorvel calc FILE.cal [--json]\n"
-    "       quorvel batch PROJECT.prj\n"
-    "       quorvel export PROJECT.prj [-o FILE.csv]\n"
-    "       quorvel import PROJECT.prj FILE.csv\n"
-    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n"
     "\n"
     "Sizes differential-pressure flow meters (orifice plates, flow nozzles,\n"
     "venturi tubes, flow tubes, critical-flow devices) on an 80 x 25 text\n"
@@ -46,6 +42,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 int answer_command_line(CommandLine what, std::FILE* out, std::FILE* err) {
     switch (what) {
     case CommandLine::help:
+        std::fwrite(usage_first_line.data(), 1, usage_first_line.size(), out);
+        std::fputs("       quorvel ", out);
+        std::fwrite(script_command_forms.data(), 1, script_command_forms.size(), out);
         std::fwrite(usage_text.data(), 1, usage_text.size(), out);
         return std::fflush(out) == 0 ? 0 : 1;
     case CommandLine::version:
@@ -53,7 +52,7 @@ int answer_command_line(CommandLine what, std::FILE* out, std::FILE* err) {
                      static_cast<int>(program_version.size()), program_version.data());
         return std::fflush(out) == 0 ? 0 : 1;
     case CommandLine::usage_error:
-        std::fwrite(usage_text.data(), 1, usage_text.find('\n') + 1, err);
+        std::fwrite(usage_first_line.data(), 1, usage_first_line.size(), err);
         std::fputs("Try 'quorvel --help' for more information.\n", err);
         return 2;
     case CommandLine::run:

@@ -37,13 +37,6 @@ constexpr int error_not_calculated = 14;  // "Sizing parameter not  calculated o
 // The Calculated Results window of the main screen.
 constexpr int results_top = 5, results_bottom = 24, results_left = 56, results_right = 79;
 
-const char* const usage_lines =
-    "Usage: quorvel calc FILE.cal [--json]\n"
-    "       quorvel batch PROJECT.prj\n"
-    "       quorvel export PROJECT.prj [-o FILE.csv]\n"
-    "       quorvel import PROJECT.prj FILE.csv\n"
-    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n";
-
 // The settings of the current directory's quorvel.ini, read only when it is
 // a whole settings image (the full-screen program repairs a damaged one; a
 // script must not delete it).
@@ -158,7 +151,9 @@ std::string results_json(int solved, const MessageCollector& collector) {
 }
 
 int usage_error(std::FILE* err) {
-    std::fputs(usage_lines, err);
+    std::fputs("Usage: quorvel ", err);
+    const std::string_view lines = script_command_forms;
+    std::fwrite(lines.data(), 1, lines.size(), err);
     std::fputs("Try 'quorvel --help' for more information.\n", err);
     return 2;
 }

@@ -16,6 +16,15 @@
 #include <cstdio>
 #include <string_view>
 
+// The forms above as the usage text lists them, one a line, each after
+// "quorvel " (the first after the caller's "Usage: quorvel ").
+inline constexpr std::string_view script_command_forms =
+    "calc FILE.cal [--json]\n"
+    "       quorvel batch PROJECT.prj\n"
+    "       quorvel export PROJECT.prj [-o FILE.csv]\n"
+    "       quorvel import PROJECT.prj FILE.csv\n"
+    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n";
+
 // True when the first argument names one of the commands above.
 bool is_script_command(std::string_view word);
 
