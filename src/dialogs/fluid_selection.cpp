@@ -167,6 +167,9 @@ void mixture_selection(FluidKind kind) {
 }  // namespace
 
 int pressure_temperature_form() {
+    // A temperature never entered starts as 0 in the shown scale, also when
+    // the form is left before its field is reached.
+    if (calc_record.flow_temp == 0.0) calc_record.flow_temp = temp_from_display(0.0);
     Window w;
     window_dn(1, w, form_top, form_left, form_bottom, form_right, settings.attr_menu, true);
     window_title(1, w, "PRESSURE & TEMPERATURE", settings.attr_menu);

@@ -86,6 +86,17 @@ TEST_F(FluidSelection, MethaneByTheMenus) {
     EXPECT_NE(frame_row_showing(recorder.frames, 11, " GAS/VAPOR FLUID "), nullptr);
 }
 
+// A flowing temperature never entered (exactly 0) is set to a shown 0
+// degrees before the form opens: the form shows 0.0 deg F, and Esc on the
+// pressure must leave that 0 deg F in the record for the calculation, not
+// absolute zero (which gives ERROR #31 and #27 for any gas).
+TEST_F(FluidSelection, FormSetsATemperatureNeverEnteredToZeroShown) {
+    calc_record.flow_temp = 0.0;
+    keys.push_key(key_esc);
+    run([] { EXPECT_EQ(pressure_temperature_form(), 0); });
+    EXPECT_DOUBLE_EQ(calc_record.flow_temp, rankine);
+}
+
 // Esc in the browser: the flow equation and the fluid data stay as they
 // were; only the record is marked for a new calculation.
 TEST_F(FluidSelection, EscapeInTheBrowserKeepsTheRecord) {
