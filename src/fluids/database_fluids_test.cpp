@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,30 @@ TEST(DatabaseGas, Failures) {
         EXPECT_EQ(rec.k_or_fp, 0.0);
         EXPECT_EQ(rec.viscosity, 0.0);
     }
+}
+
+// A damaged property.dat whose molecular weight and critical volume hold
+// bit patterns that are no number (NaN, infinity): read through the record
+// codec they count as not available, so the calculation refuses the fluid
+// (ERROR #27) and no NaN reaches the record's Mw.
+TEST(DatabaseGas, ConstantsThatAreNoNumberInTheFileAreNotAvailable) {
+    uint8_t bytes[property_record_size];
+    encode_property_record(db(methane), bytes);
+    std::memset(bytes + 62, 0xFF, 8);                  // mol_weight: a NaN
+    const uint8_t inf[8] = {0, 0, 0, 0, 0, 0, 0xF0, 0x7F};
+    std::memcpy(bytes + 102, inf, 8);                  // crit_vol: +infinity
+    PropertyRecord m;
+    decode_property_record(m, bytes);
+    EXPECT_EQ(m.mol_weight, 0.0);
+    EXPECT_EQ(m.crit_vol, 0.0);
+    EXPECT_EQ(m.crit_temp, db(methane).crit_temp);
+
+    CalcRecord rec = tag();
+    ComponentTable t = table_of(FluidKind::gas, 1, {{m, 1.0}});
+    const FluidResult r = gas_properties(rec, t, 1, true);
+    EXPECT_EQ(numbers(r.messages), std::vector<int>{27});
+    EXPECT_TRUE(r.ended);
+    EXPECT_TRUE(std::isfinite(rec.mw_or_vapor));
 }
 
 // ---- Failures of the liquid calculation ----

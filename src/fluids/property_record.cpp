@@ -1,5 +1,8 @@
 #include "fluids/property_record.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "record/byte_codec.h"
 
 namespace {
@@ -69,7 +72,22 @@ void clear_record(PropertyRecord& record) { record = PropertyRecord{}; }
 
 void encode_property_record(const PropertyRecord& record, uint8_t* out) { encode_fields(&record, layout, out); }
 
-void decode_property_record(PropertyRecord& record, const uint8_t* in) { decode_fields(&record, layout, in); }
+void decode_property_record(PropertyRecord& record, const uint8_t* in) {
+    decode_fields(&record, layout, in);
+    // A constant that is no number (a damaged file) is as good as none: it
+    // reads as 0, "not available", so no calculation takes it and no NaN
+    // reaches the calculation record.
+    auto* base = reinterpret_cast<unsigned char*>(&record);
+    for (const FieldDesc& f : layout) {
+        if (f.kind != FieldKind::f64) continue;
+        double v;
+        std::memcpy(&v, base + f.member, sizeof v);
+        if (!std::isfinite(v)) {
+            v = 0.0;
+            std::memcpy(base + f.member, &v, sizeof v);
+        }
+    }
+}
 
 const KijSet* kij_set(const PropertyRecord& record, int eos_method) {
     if (eos_method < 0 || eos_method >= kij_sets_stored) return nullptr;

@@ -59,7 +59,8 @@ void clear_record(PropertyRecord& record);
 // The stored form, little-endian.
 void encode_property_record(const PropertyRecord& record, uint8_t* out);
 // Reads a record from its stored form.  A text slot without a terminator gets
-// one in its last byte.
+// one in its last byte; a number that is not finite reads as 0 (not
+// available).
 void decode_property_record(PropertyRecord& record, const uint8_t* in);
 
 // The interaction set of an equation-of-state code (0 to 3), or nullptr for a
