@@ -27,6 +27,7 @@
 #include "shell/batch_calculation.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
+#include "shell/meter_descriptions.h"
 #include "shell/sizing_driver.h"
 
 namespace {
@@ -314,11 +315,17 @@ int print_command(const std::vector<std::string_view>& args, std::FILE* out, std
         report_read_failure(read);
     } else if (calc_record.calculated != 1) {
         show_error(error_not_calculated);  // as the Print menu refuses it
-    } else if (output.empty()) {
-        StandardOutputPrint to_stdout(out);
-        print(to_stdout);
-    } else if (const auto to_file = open_print_file(output, false)) {
-        print(*to_file);
+    } else {
+        // The meter's names as the main screen fills them in before the
+        // Print menu can be reached: the short type name is not stored.
+        fill_meter_type_name();
+        fill_meter_descriptions();
+        if (output.empty()) {
+            StandardOutputPrint to_stdout(out);
+            print(to_stdout);
+        } else if (const auto to_file = open_print_file(output, false)) {
+            print(*to_file);
+        }
     }
     write_messages(collector, err);
     // Printing shows only failures (ERROR #10, a line too wide, is one too).

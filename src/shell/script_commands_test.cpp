@@ -176,6 +176,10 @@ TEST(ScriptCommands, PrintWritesTheSheetsAsTheFileDestinationDoes) {
         file << std::ifstream("sheet.txt", std::ios::binary).rdbuf();
         EXPECT_EQ(file.str(), on_stdout.out) << sheet;
     }
+    // The meter's names, which the file does not hold, as the Print menu
+    // shows them after the main screen has filled them in.
+    const Outcome calc_sheet = run({"print", "calc", "done.cal"});
+    EXPECT_NE(calc_sheet.out.find("Meter Type:   ORIFICE PLATE"), std::string::npos) << calc_sheet.out;
     const Outcome refused = run({"print", "calc", "raw.cal"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("ERROR #14"), std::string::npos);
