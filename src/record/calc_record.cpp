@@ -215,8 +215,10 @@ int flow_category(int flow_equation) {
 
 void mark_record_changed() {
     calc_record.calculated = 0;
-    saved_flag = 0;
+    mark_record_unsaved();
 }
+
+void mark_record_unsaved() { saved_flag = 0; }
 
 void record_new_defaults() {
     CalcRecord& r = calc_record;

@@ -240,6 +240,9 @@ extern int16_t prev_meter_type;
 // longer belong to the inputs (calculated 0) and the tag is no longer saved
 // (saved_flag 0).
 void mark_record_changed();
+// A change that is no input of the calculation (the data-sheet texts): the
+// results still belong to the inputs, only the tag is no longer saved.
+void mark_record_unsaved();
 
 // The stored blocks as bytes.  decode keeps every byte of the block (text
 // slots are copied whole, so bytes after a terminator survive a round trip).

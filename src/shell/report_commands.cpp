@@ -43,7 +43,9 @@ void print_calibration_sheet_command(MenuBar&) {
 }
 
 void enter_datasheet_data_command(MenuBar&) {
-    if (enter_datasheet_data()) mark_record_changed();
+    // The data-sheet texts are no input of the calculation: a calculated tag
+    // stays printable, it is only no longer saved.
+    if (enter_datasheet_data()) mark_record_unsaved();
     redraw();
 }
 
@@ -52,6 +54,6 @@ void delete_datasheet_data_command(MenuBar&) {
                               settings.attr_menu, settings.attr_menu_hot, true);
     if (item != 2) return;
     record_reset_datasheet();
-    mark_record_changed();
+    mark_record_unsaved();
     redraw();
 }

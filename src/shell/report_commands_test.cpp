@@ -1,5 +1,6 @@
-// The Datasheet menu items: entering marks the record changed, deleting
-// asks first and keeps the reserved word.
+// The Datasheet menu items: entering or deleting texts leaves a calculated
+// tag calculated but no longer saved; deleting asks first and keeps the
+// reserved word.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace {
 
 using DatasheetMenuTest = CommandTest;
 
-TEST_F(DatasheetMenuTest, EnteringATextMarksTheRecordChanged) {
+TEST_F(DatasheetMenuTest, EnteringATextMarksTheTagUnsavedButKeepsItsResults) {
     CalcRecord& r = calc_record;
     r.calculated = 1;
     saved_flag = 1;
@@ -31,7 +32,7 @@ TEST_F(DatasheetMenuTest, EnteringATextMarksTheRecordChanged) {
     saved_flag = 1;
     run({'F', 'D', 'E', 'X', key_esc});
     EXPECT_STREQ(r.ds_spec_req, "X");
-    EXPECT_EQ(r.calculated, 0);
+    EXPECT_EQ(r.calculated, 1);  // the data sheet can be printed at once
     EXPECT_EQ(saved_flag, 0);
 }
 
@@ -50,13 +51,15 @@ TEST_F(DatasheetMenuTest, DeleteAsksAndEmptiesEveryTextButKeepsTheReservedWord) 
     SetUp();
     fill();
     r.calculated = 1;
+    saved_flag = 1;
     run({'F', 'D', 'D', 'Y'});
     EXPECT_STREQ(r.ds_spec_req, "");
     EXPECT_STREQ(r.ds_note4, "");
     EXPECT_STREQ(r.ds_element_mat, "");
     EXPECT_EQ(r.ds_max_press, 0.0);
     EXPECT_EQ(r.ds_reserved, 7);
-    EXPECT_EQ(r.calculated, 0);
+    EXPECT_EQ(r.calculated, 1);
+    EXPECT_EQ(saved_flag, 0);
 }
 
 using PrintMenuTest = CommandTest;
