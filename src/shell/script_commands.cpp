@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -235,7 +236,7 @@ int export_command(const std::vector<std::string_view>& args, std::FILE* out, st
     const std::string& text = exported.text;
     if (output.empty()) {
         std::fwrite(text.data(), 1, text.size(), out);
-        return std::fflush(out) == 0 ? 0 : 1;
+        return 0;  // run_script_command checks that it was written
     }
     const int e = replace_file(output, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     if (e != 0) {
@@ -346,5 +347,15 @@ int run_script_command(int argc, const char* const* argv, std::FILE* out, std::F
     if (command == "import") status = import_command(args, out, err);
     if (command == "print") status = print_command(args, out, err);
     set_backend(nullptr);
+    // The result on standard output is what a script asked for: when it
+    // could not all be written (a full disk behind a redirection, a closed
+    // pipe) the command has failed, whatever it did besides.
+    if (std::fflush(out) != 0) {
+        std::fprintf(err, "quorvel: cannot write the output: %s\n", std::strerror(errno));
+        status = 1;
+    } else if (std::ferror(out)) {  // an earlier write failed; its errno is gone
+        std::fputs("quorvel: cannot write the output\n", err);
+        status = 1;
+    }
     return status;
 }

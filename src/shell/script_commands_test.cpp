@@ -182,4 +182,36 @@ TEST(ScriptCommands, PrintWritesTheSheetsAsTheFileDestinationDoes) {
     EXPECT_EQ(run({"print", "memo", "done.cal"}).status, 2);
 }
 
+// What a command writes on standard output is its result: when it cannot
+// be written (a full disk behind a redirection) the command has failed.
+TEST(ScriptCommands, AResultThatCannotBeWrittenIsAFailure) {
+    ScratchDir dir;
+    save("gas.cal", gas_tag("FT-101"));
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+        ASSERT_EQ(project.store(gas_tag("FT-101")), ProjectStatus::ok);
+    }
+    calc_record = gas_tag("FT-101");
+    {
+        MessageCollector quiet;
+        ASSERT_EQ(calculate_record(), 1);
+    }
+    save("done.cal", calc_record);
+    const std::vector<const char*> commands[] = {
+        {"calc", "gas.cal"},     {"calc", "gas.cal", "--json"},   {"batch", "JOB.prj"},
+        {"export", "JOB.prj"},  {"print", "calc", "done.cal"},
+    };
+    for (auto args : commands) {
+        std::FILE* full = std::fopen("/dev/full", "w");
+        if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+        args.insert(args.begin(), "quorvel");
+        std::FILE* err = std::tmpfile();
+        const int status = run_script_command(static_cast<int>(args.size()), args.data(), full, err);
+        std::fclose(full);
+        EXPECT_EQ(status, 1) << args[1] << " " << args[2];
+        EXPECT_NE(slurp(err).find("quorvel: cannot write the output"), std::string::npos) << args[1];
+    }
+}
+
 }  // namespace
