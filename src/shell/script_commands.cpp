@@ -266,7 +266,8 @@ int import_command(const std::vector<std::string_view>& args, std::FILE* out, st
         return 1;
     }
     MessageCollector collector;
-    for (const std::string& tag : result.skipped) warn_import_failed(tag.c_str());
+    // The skipped tags as the file gives them (UTF-8); messages hold CP437.
+    for (const std::string& tag : result.skipped) warn_import_failed(utf8_to_cp437(tag, '?').c_str());
     write_messages(collector, err);
     if (saved != ProjectStatus::ok) {
         std::fprintf(err, "quorvel: the tags could not be saved in %s\n", path.c_str());

@@ -145,13 +145,15 @@ TEST(ScriptCommands, BatchExportAndImportThroughProjectFiles) {
     // Imported tags are not calculated; otherwise the same tags come back.
     EXPECT_EQ(again.out.size(), exported.out.size());
 
-    std::ofstream("bad.csv") << "tag,dp_max [in. WC]\r\nFT-201,100\r\nFT-202,abc\r\n";
+    std::ofstream("bad.csv") << "tag,dp_max [in. WC]\r\nFT-201,100\r\nFT-202,abc\r\nM\u00dcLLER-1,x\r\n";
     const Outcome partial = run({"import", "COPY.prj", "bad.csv"});
     EXPECT_EQ(partial.status, 1);
     EXPECT_NE(partial.err.find("WARNING #26: Error encountered importing  data for tag number FT-202"),
               std::string::npos)
         << partial.err;
-    EXPECT_EQ(partial.out, "1 tags imported, 1 skipped.\n");
+    // A tag as the file spells it, not its UTF-8 bytes taken for characters.
+    EXPECT_NE(partial.err.find("tag number M\u00dcLLER-1 "), std::string::npos) << partial.err;
+    EXPECT_EQ(partial.out, "1 tags imported, 2 skipped.\n");
 }
 
 // The sheets as the file destination writes them, on standard output or in
