@@ -191,8 +191,11 @@ bool open_project(ProjectFile& project, const std::string& path, std::FILE* err)
     const ProjectStatus s = project.open(path);
     if (s == ProjectStatus::ok) return true;
     MessageCollector collector;
+    // A refusal without a cause (the database locked by another program) is
+    // access denied, as the menu shows it.
+    const int e = s == ProjectStatus::not_found ? ENOENT : project.error_number() != 0 ? project.error_number() : EACCES;
     if (s == ProjectStatus::not_found || s == ProjectStatus::failed)
-        show_dos_error(dos_code_for(s == ProjectStatus::not_found ? ENOENT : project.error_number()));
+        show_dos_error(dos_code_for(e));
     else
         show_error(error_bad_file);
     write_messages(collector, err);

@@ -1,6 +1,7 @@
 #include "shell/script_commands.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -214,6 +215,24 @@ TEST(ScriptCommands, AResultThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(status, 1) << args[1] << " " << args[2];
         EXPECT_NE(slurp(err).find("quorvel: cannot write the output"), std::string::npos) << args[1];
     }
+}
+
+// A project that another program holds locked cannot be opened: the command
+// fails with a message, as the menu shows one, not silently.
+TEST(ScriptCommands, ALockedProjectFailsWithAMessage) {
+    ScratchDir dir;
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open("JOB.prj", &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; SELECT count(*) FROM tags;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Outcome r = run({"export", "JOB.prj"});
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("DOS ERROR #"), std::string::npos) << "stderr: " << r.err;
 }
 
 }  // namespace
