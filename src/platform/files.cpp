@@ -210,6 +210,10 @@ int replace_file(const std::string& path, std::span<const uint8_t> bytes) {
     mode_t mode = 0;
     const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return EISDIR;
+    // A device stays: renamed over, /dev/null or a terminal would be gone for
+    // every program on the machine (a script's "-o /dev/null" run as root).
+    // EINVAL, the readers' answer for a name that is not a regular file.
+    if (exists && (S_ISCHR(old.st_mode) || S_ISBLK(old.st_mode))) return EINVAL;
     if (exists && S_ISREG(old.st_mode)) {
         // A file the user may not write stays as it is, as an in-place write would.
         if (::access(path.c_str(), W_OK) != 0) return errno;

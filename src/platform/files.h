@@ -60,13 +60,14 @@ int write_all(int fd, const uint8_t* buf, std::size_t n);
 // Replaces the file at `path` with `bytes`: they are written to a new file in
 // the same directory, synced, and renamed over the name, so a crash or a full
 // disk leaves the old file whole.  The rename replaces the name itself: a
-// symbolic link (or a FIFO, a device) there is replaced by a regular file and
+// symbolic link (or a FIFO) there is replaced by a regular file and
 // whatever it pointed to is never written.  Where the file system allows it
 // the new file has no name until it is complete (O_TMPFILE), and only for the
 // moment between linking and renaming is it ".NAME.XXXXXX"; elsewhere it is
 // written under that name.  An existing regular file keeps its mode, and one
-// the user may not write is refused as an in-place write would be.  Returns
-// 0, or the errno of the failure.
+// the user may not write is refused as an in-place write would be.  A device
+// (character or block) is never replaced: EINVAL.  Returns 0, or the errno
+// of the failure.
 int replace_file(const std::string& path, std::span<const uint8_t> bytes);
 
 // Removes what replace_file of `path` left behind when the program was killed

@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,17 @@ TEST(ReplaceFile, ReplacesTheNameNeverWhatItPointsTo) {
     fs::remove("quorvel.ini");
     fs::create_directory("quorvel.ini");
     EXPECT_EQ(replace_file("quorvel.ini", new_bytes), EISDIR);
+}
+
+// A device under the name (a script's "-o /dev/null" run as root) is refused
+// and left as it is: renaming over it would take the device away from every
+// program on the machine.  The node is made in the scratch directory.
+TEST(ReplaceFile, ADeviceIsRefusedAndLeftInPlace) {
+    ScratchDir scratch;
+    if (::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) != 0) GTEST_SKIP() << "no right to make a device node";
+    EXPECT_EQ(replace_file("null", new_bytes), EINVAL);
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status("null")));
+    EXPECT_EQ(entries("."), std::vector<std::string>{"null"}) << "no temporary file left";
 }
 
 TEST(ReplaceFile, NewFileTakesTheUmaskAndAnOldOneKeepsItsMode) {

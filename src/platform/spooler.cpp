@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "platform/files.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -22,10 +23,14 @@ bool executable_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// A request to end the program that came while the spooler runs ends it
+// here, with the terminal restored, rather than when a hung spooler ends.
 int wait_for(pid_t pid) {
     int status = 0;
+    end_if_terminated();
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return -1;
+        end_if_terminated();
     }
     return status;
 }
@@ -102,8 +107,7 @@ SpoolResult spool_job(const std::vector<std::string>& argv, std::string_view byt
 
     int why = 0;
     ssize_t got;
-    do got = ::read(report_in.fd, &why, sizeof why);
-    while (got < 0 && errno == EINTR);
+    while ((got = ::read(report_in.fd, &why, sizeof why)) < 0 && errno == EINTR) end_if_terminated();
     if (got == static_cast<ssize_t>(sizeof why)) {
         ::close(job_out.release());
         wait_for(pid);

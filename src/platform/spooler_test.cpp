@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/signals.h"
 #include "testing/scratch_dir.h"
 
 namespace fs = std::filesystem;
@@ -77,6 +79,33 @@ TEST(Spooler, ProgramsAreFoundOnThePath) {
     EXPECT_FALSE(program_available(scratch.path().string())) << "a directory is no program";
     EXPECT_FALSE(program_available(""));
     setenv("PATH", saved.c_str(), 1);
+}
+
+// A request to end the program (SIGTERM, SIGHUP) while a spooler hangs ends
+// it, as it does everywhere else, instead of waiting for the spooler.  The
+// spooler here asks for the end, then waits on a pipe that only the ending
+// program holds open.
+TEST(Spooler, ATerminationSignalEndsTheWaitForAHungSpooler) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int hold[2];
+        if (::pipe(hold) != 0) ::_exit(90);
+        signals_install(nullptr);
+        const std::string script = "exec " + std::to_string(hold[1]) + ">&-; sleep 0.1; kill -TERM $PPID; read x <&" +
+                                   std::to_string(hold[0]);
+        spool_job(shell(script), "x");
+        ::_exit(91);
+    }
+    int status = 0;
+    for (int i = 0; i < 1000 && ::waitpid(child, &status, WNOHANG) == 0; ++i) ::usleep(10000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the program kept waiting for the spooler";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 }  // namespace

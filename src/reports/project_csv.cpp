@@ -345,6 +345,9 @@ std::string csv_row(const CalcRecord& rec) {
 
 CsvImport import_csv(std::string_view text, const std::function<bool(const CalcRecord&)>& accept) {
     CsvImport result;
+    // The byte-order mark a spreadsheet writes before "CSV UTF-8" text.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     const auto rows = parse_csv(text);
     if (rows.empty()) {
         result.status = CsvStatus::empty;

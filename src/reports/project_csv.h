@@ -41,4 +41,6 @@ struct CsvImport {
 // record with `calculated` 0, built on the new-record defaults for the
 // columns the file does not have.  A row that does not read is skipped and
 // its tag (as the file gives it) listed.  `accept` returns false to stop.
+// A UTF-8 byte-order mark before the header (a spreadsheet's "CSV UTF-8") is
+// skipped.
 CsvImport import_csv(std::string_view text, const std::function<bool(const CalcRecord&)>& accept);

@@ -168,6 +168,17 @@ TEST_F(ProjectCsvEnglish, AHeaderThatDoesNotFitIsRefusedWhole) {
     }
 }
 
+// A spreadsheet saving "CSV UTF-8" puts a byte-order mark before the header.
+TEST_F(ProjectCsvEnglish, AByteOrderMarkBeforeTheHeaderIsNoPartOfIt) {
+    std::vector<std::string> tags;
+    const CsvImport result = import_csv("\xEF\xBB\xBFtag,dp_max [in. WC]\r\nFT-9,150\r\n", [&](const CalcRecord& r) {
+        tags.emplace_back(text_of(r.tag));
+        return true;
+    });
+    EXPECT_EQ(result.status, CsvStatus::ok) << result.bad_column;
+    EXPECT_EQ(tags, std::vector<std::string>{"FT-9"});
+}
+
 TEST_F(ProjectCsvEnglish, MissingColumnsTakeTheNewRecordDefaults) {
     CalcRecord got{};
     const CsvImport result = import_csv("tag,dp_max [in. WC]\nFT-9,150\n", [&](const CalcRecord& r) {

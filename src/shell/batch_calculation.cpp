@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
+#include "shell/open_project.h"
 #include "shell/sizing_driver.h"
 
 namespace {
@@ -46,13 +47,10 @@ std::string file_name_of(const std::string& path) {
 
 }  // namespace
 
-std::string check_file_path(const std::string& project_path) {
-    const std::string dir = directory_of(project_path);
-    std::string name = file_name_of(project_path);
-    const auto dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0) name.resize(dot);
-    return project_path.find('/') == std::string::npos ? name + ".chk" : join_path(dir, name + ".chk");
-}
+// Only ".prj" gives way to ".chk": a project file of any other name (one a
+// script names, "JOB.chk" among them) keeps its whole name, so the check
+// file can never be written over the project itself.
+std::string check_file_path(const std::string& project_path) { return project_name_of(project_path) + ".chk"; }
 
 BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int, int)>& progress) {
     BatchSummary summary;

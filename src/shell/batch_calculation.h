@@ -17,7 +17,8 @@ struct BatchSummary {
     int check_error = 0;            // 0, or the errno when it could not be written
 };
 
-// The data-check file of a project file: NAME.prj -> NAME.chk.
+// The data-check file of a project file: NAME.prj -> NAME.chk (".prj" in any
+// case); a name without that extension gets ".chk" added: JOB.chk -> JOB.chk.chk.
 std::string check_file_path(const std::string& project_path);
 
 // Calculates every tag of the open project in tag order; the messages are

@@ -121,4 +121,28 @@ TEST_F(BatchTest, UnwritableCheckFileIsReportedAndTheResultsStillLand) {
     EXPECT_EQ(stored("FT-101").calculated, 1);
 }
 
+// The check file is NAME.chk only for a NAME.prj: a project file with any
+// other name keeps its whole name, so the check file never lands on the
+// project itself.
+TEST(CheckFilePath, NeverTheProjectFileItself) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"JOB.prj", "JOB.chk"},          {"data/Plant.PRJ", "data/Plant.chk"}, {"/JOB.prj", "/JOB.chk"},
+        {"JOB.chk", "JOB.chk.chk"},      {"data/JOB.CHK", "data/JOB.CHK.chk"},  {"JOB", "JOB.chk"},
+        {"JOB.db", "JOB.db.chk"},
+    };
+    for (const auto& [project, check] : cases) EXPECT_EQ(check_file_path(project), check) << project;
+}
+
+TEST_F(BatchTest, AProjectNamedLikeACheckFileSurvivesItsBatch) {
+    add_tag("FT-101", "Fuel gas", [](CalcRecord&) {});
+    project.close();
+    fs::rename("JOB.prj", "JOB.chk");
+    ASSERT_EQ(project.open("JOB.chk"), ProjectStatus::ok);
+    const BatchSummary s = batch_calculate(project);
+    EXPECT_EQ(s.check_error, 0);
+    project.close();
+    ASSERT_EQ(project.open("JOB.chk"), ProjectStatus::ok);
+    EXPECT_EQ(stored("FT-101").calculated, 1);
+}
+
 }  // namespace

@@ -13,7 +13,9 @@
 #include <random>
 #include <string>
 
+#include "config/settings.h"
 #include "platform/keys.h"
+#include "record/fixed_text.h"
 #include "record/calc_record.h"
 #include "reports/printer_command.h"
 #include "shell/main_loop.h"
@@ -38,10 +40,26 @@ int random_key(std::mt19937& rng) {
     return static_cast<int>(rng() % 256) + 1;  // any byte, CP437 upper half included
 }
 
+// The program's directory: a directory inside the scratch directory, so that
+// a data path the keys edit by a few characters ("...-hereAS", "...-he",
+// ".../..") and confirm with "Create" still lies inside the scratch
+// directory.  The test runs as root in CI, where nothing else stops a write.
+constexpr const char* kHome = "soak-keys-stay-in-here";
+
+// True for a data path inside dir (or "", the current directory).
+bool inside(std::string_view path, const std::string& dir) {
+    if (path.empty()) return true;
+    if (path.substr(0, dir.size() + 1) != dir + "/") return false;
+    return path.find("/../") == std::string_view::npos && !path.ends_with("/..");
+}
+
 class KeystrokeSoak : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
+        home_ = (scratch_.path() / kHome).string();
+        std::filesystem::create_directory(home_);
+        std::filesystem::current_path(home_);
         // A shell-out starts a program that ends at once; files the commands
         // write (the configuration) go to the scratch directory.
         const char* shell = std::getenv("SHELL");
@@ -64,7 +82,16 @@ protected:
             setenv(std::string(printer_command_variable).c_str(), old_printer_.c_str(), 1);
         HeadlessTest::TearDown();
     }
+    // A data path the keys took out of the scratch directory (and that a
+    // later File, New or Erase command would use) is put back.
+    void keep_data_path_inside() {
+        const std::string dir = scratch_.path().string();
+        if (inside(text_of(calc_record.data_dir), dir) && inside(text_of(settings.data_path), dir)) return;
+        set_text(calc_record.data_dir, home_);
+        set_text(settings.data_path, home_);
+    }
     ScratchDir scratch_;
+    std::string home_;
     std::string old_shell_;
     std::string old_printer_;
 };
@@ -75,6 +102,7 @@ TEST_F(KeystrokeSoak, RandomKeysNeitherCrashNorHang) {
         keys.clear_keys();
         keys.push_key(key_esc);  // past the title screen
         startup();
+        keep_data_path_inside();
         if (seed % 2 == 0) {
             // Half the runs start from a complete natural-gas tag, so the
             // keys reach the solvers, the limit checks and the results.
@@ -105,6 +133,7 @@ TEST_F(KeystrokeSoak, RandomKeysNeitherCrashNorHang) {
             for (;;) {
                 if (running == 0) running = 1;  // an exit confirmed by chance: keep going
                 main_loop_step(menu_bar);
+                keep_data_path_inside();
                 ++steps;
             }
         } catch (const HeadlessKeysExhausted&) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -191,8 +192,11 @@ bool open_project(ProjectFile& project, const std::string& path, std::FILE* err)
     const ProjectStatus s = project.open(path);
     if (s == ProjectStatus::ok) return true;
     MessageCollector collector;
+    // A refusal without a cause (the database locked by another program) is
+    // access denied, as the menu shows it.
+    const int e = s == ProjectStatus::not_found ? ENOENT : project.error_number() != 0 ? project.error_number() : EACCES;
     if (s == ProjectStatus::not_found || s == ProjectStatus::failed)
-        show_dos_error(dos_code_for(s == ProjectStatus::not_found ? ENOENT : project.error_number()));
+        show_dos_error(dos_code_for(e));
     else
         show_error(error_bad_file);
     write_messages(collector, err);
@@ -236,7 +240,7 @@ int export_command(const std::vector<std::string_view>& args, std::FILE* out, st
     const std::string& text = exported.text;
     if (output.empty()) {
         std::fwrite(text.data(), 1, text.size(), out);
-        return std::fflush(out) == 0 ? 0 : 1;
+        return 0;  // run_script_command checks that it was written
     }
     const int e = replace_file(output, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     if (e != 0) {
@@ -266,7 +270,8 @@ int import_command(const std::vector<std::string_view>& args, std::FILE* out, st
         return 1;
     }
     MessageCollector collector;
-    for (const std::string& tag : result.skipped) warn_import_failed(tag.c_str());
+    // The skipped tags as the file gives them (UTF-8); messages hold CP437.
+    for (const std::string& tag : result.skipped) warn_import_failed(utf8_to_cp437(tag, '?').c_str());
     write_messages(collector, err);
     if (saved != ProjectStatus::ok) {
         std::fprintf(err, "quorvel: the tags could not be saved in %s\n", path.c_str());
@@ -353,5 +358,15 @@ int run_script_command(int argc, const char* const* argv, std::FILE* out, std::F
     if (command == "import") status = import_command(args, out, err);
     if (command == "print") status = print_command(args, out, err);
     set_backend(nullptr);
+    // The result on standard output is what a script asked for: when it
+    // could not all be written (a full disk behind a redirection, a closed
+    // pipe) the command has failed, whatever it did besides.
+    if (std::fflush(out) != 0) {
+        std::fprintf(err, "quorvel: cannot write the output: %s\n", std::strerror(errno));
+        status = 1;
+    } else if (std::ferror(out)) {  // an earlier write failed; its errno is gone
+        std::fputs("quorvel: cannot write the output\n", err);
+        status = 1;
+    }
     return status;
 }

@@ -1,6 +1,7 @@
 #include "shell/script_commands.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -145,13 +146,15 @@ TEST(ScriptCommands, BatchExportAndImportThroughProjectFiles) {
     // Imported tags are not calculated; otherwise the same tags come back.
     EXPECT_EQ(again.out.size(), exported.out.size());
 
-    std::ofstream("bad.csv") << "tag,dp_max [in. WC]\r\nFT-201,100\r\nFT-202,abc\r\n";
+    std::ofstream("bad.csv") << "tag,dp_max [in. WC]\r\nFT-201,100\r\nFT-202,abc\r\nM\u00dcLLER-1,x\r\n";
     const Outcome partial = run({"import", "COPY.prj", "bad.csv"});
     EXPECT_EQ(partial.status, 1);
     EXPECT_NE(partial.err.find("WARNING #26: Error encountered importing  data for tag number FT-202"),
               std::string::npos)
         << partial.err;
-    EXPECT_EQ(partial.out, "1 tags imported, 1 skipped.\n");
+    // A tag as the file spells it, not its UTF-8 bytes taken for characters.
+    EXPECT_NE(partial.err.find("tag number M\u00dcLLER-1 "), std::string::npos) << partial.err;
+    EXPECT_EQ(partial.out, "1 tags imported, 2 skipped.\n");
 }
 
 // The sheets as the file destination writes them, on standard output or in
@@ -184,6 +187,56 @@ TEST(ScriptCommands, PrintWritesTheSheetsAsTheFileDestinationDoes) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("ERROR #14"), std::string::npos);
     EXPECT_EQ(run({"print", "memo", "done.cal"}).status, 2);
+}
+
+// What a command writes on standard output is its result: when it cannot
+// be written (a full disk behind a redirection) the command has failed.
+TEST(ScriptCommands, AResultThatCannotBeWrittenIsAFailure) {
+    ScratchDir dir;
+    save("gas.cal", gas_tag("FT-101"));
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+        ASSERT_EQ(project.store(gas_tag("FT-101")), ProjectStatus::ok);
+    }
+    calc_record = gas_tag("FT-101");
+    {
+        MessageCollector quiet;
+        ASSERT_EQ(calculate_record(), 1);
+    }
+    save("done.cal", calc_record);
+    const std::vector<const char*> commands[] = {
+        {"calc", "gas.cal"},     {"calc", "gas.cal", "--json"},   {"batch", "JOB.prj"},
+        {"export", "JOB.prj"},  {"print", "calc", "done.cal"},
+    };
+    for (auto args : commands) {
+        std::FILE* full = std::fopen("/dev/full", "w");
+        if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+        args.insert(args.begin(), "quorvel");
+        std::FILE* err = std::tmpfile();
+        const int status = run_script_command(static_cast<int>(args.size()), args.data(), full, err);
+        std::fclose(full);
+        EXPECT_EQ(status, 1) << args[1] << " " << args[2];
+        EXPECT_NE(slurp(err).find("quorvel: cannot write the output"), std::string::npos) << args[1];
+    }
+}
+
+// A project that another program holds locked cannot be opened: the command
+// fails with a message, as the menu shows one, not silently.
+TEST(ScriptCommands, ALockedProjectFailsWithAMessage) {
+    ScratchDir dir;
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open("JOB.prj", &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; SELECT count(*) FROM tags;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Outcome r = run({"export", "JOB.prj"});
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("DOS ERROR #"), std::string::npos) << "stderr: " << r.err;
 }
 
 }  // namespace
