@@ -153,6 +153,36 @@ TEST(ProjectFile, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     EXPECT_EQ(project.open("missing.prj"), ProjectStatus::not_found);
 }
 
+// A project file comes from outside: a trigger it carries does not run when
+// the program saves a tag.
+TEST(ProjectFile, TriggersOfAForeignFileNeverRun) {
+    ScratchDir dir;
+    {
+        ProjectFile made;
+        ASSERT_EQ(made.create("JOB.prj"), ProjectStatus::ok);
+    }
+    make_database("JOB.prj",
+                  "CREATE TABLE loot (x); CREATE TRIGGER t AFTER INSERT ON tags BEGIN INSERT INTO loot VALUES (1); END;");
+    ProjectFile project;
+    ASSERT_EQ(project.open("JOB.prj"), ProjectStatus::ok);
+    CalcRecord rec{};
+    set_text(rec.tag, "FT-1");
+    project.store(rec);
+    project.close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open("JOB.prj", &db), SQLITE_OK);
+    int rows = -1;
+    sqlite3_exec(
+        db, "SELECT count(*) FROM loot",
+        [](void* n, int, char** v, char**) {
+            *static_cast<int*>(n) = std::atoi(v[0]);
+            return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, 0);
+}
+
 // A child rewrites every tag of the project in one transaction per round,
 // each round with its own flow; it is killed at a random moment.  Whatever
 // the moment, the project opens, passes the integrity check, and every tag

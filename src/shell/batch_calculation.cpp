@@ -92,6 +92,8 @@ BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int,
     std::snprintf(line, sizeof line, "\n%d tags: %d calculated, %d not calculated.\n", summary.tags,
                   summary.calculated, summary.failed);
     report += line;
+    if (summary.saved != ProjectStatus::ok)
+        report += "The results could not be saved: every tag of the project is as it was before.\n";
     const std::string text = cp437_to_utf8(report);
     summary.check_error = replace_file(summary.check_path,
                                        {reinterpret_cast<const uint8_t*>(text.data()), text.size()});

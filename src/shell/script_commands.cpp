@@ -260,10 +260,15 @@ int import_command(const std::vector<std::string_view>& args, std::FILE* out, st
     }
     ProjectFile project;
     // A script may import into a project that does not exist yet.
-    if (project.create(path) != ProjectStatus::ok && !open_project(project, path, err)) return 1;
+    const bool created = project.create(path) == ProjectStatus::ok;
+    if (!created && !open_project(project, path, err)) return 1;
     const ProjectImport imported = import_project_csv(project, text);
     const CsvImport& result = imported.csv;
     const ProjectStatus saved = imported.saved;
+    if (created && (result.status != CsvStatus::ok || saved != ProjectStatus::ok)) {
+        project.close();
+        remove_file(path);  // nothing was imported: no empty project is left behind
+    }
     if (result.status != CsvStatus::ok) {
         std::fprintf(err, "quorvel: %s: the header cannot be read (column \"%s\")\n", csv_path.c_str(),
                      result.bad_column.c_str());

@@ -146,6 +146,11 @@ TEST(ScriptCommands, BatchExportAndImportThroughProjectFiles) {
     // Imported tags are not calculated; otherwise the same tags come back.
     EXPECT_EQ(again.out.size(), exported.out.size());
 
+    // A header that cannot be read imports nothing and leaves no new project behind.
+    std::ofstream("foreign.csv") << "tag,colour\r\nFT-1,red\r\n";
+    EXPECT_EQ(run({"import", "NEW.prj", "foreign.csv"}).status, 1);
+    EXPECT_FALSE(fs::exists("NEW.prj"));
+
     std::ofstream("bad.csv") << "tag,dp_max [in. WC]\r\nFT-201,100\r\nFT-202,abc\r\nM\u00dcLLER-1,x\r\n";
     const Outcome partial = run({"import", "COPY.prj", "bad.csv"});
     EXPECT_EQ(partial.status, 1);
