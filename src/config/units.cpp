@@ -103,3 +103,18 @@ void set_pressure_abs_label(int sys, std::string_view text) {
     if (sys < 0 || sys >= unit_systems) return;
     set_text(settings.pressure_abs_label[sys], cut(text, unit_label_max(q_pressure)));
 }
+
+std::string absolute_pressure_label() {
+    return std::string(text_of(settings.pressure_abs_label[current_unit_system()]));
+}
+
+namespace {
+constexpr double feet_per_metre = 3.280839895;
+bool english_system() { return current_unit_system() == 0; }
+}  // namespace
+
+double gravity_to_display(double ft_per_s2) { return english_system() ? ft_per_s2 : ft_per_s2 / feet_per_metre; }
+
+double gravity_from_display(double v) { return english_system() ? v : v * feet_per_metre; }
+
+const char* gravity_label() { return english_system() ? "ft/s2" : "m/s2"; }

@@ -26,6 +26,16 @@ double pressure_to_display(double p);
 // Psi on the current basis (after from_display) to internal psia.
 double pressure_from_display(double v);
 
+// The label of an absolute pressure in the current system, whatever the
+// pressure system (vapour and reference pressures are always absolute).
+std::string absolute_pressure_label();
+
+// Local acceleration of gravity (internal ft/s2): ft/s2 in English units,
+// m/s2 in the others.
+double gravity_to_display(double ft_per_s2);
+double gravity_from_display(double v);
+const char* gravity_label();
+
 // Rankine to the current temperature scale; an internal 0 shows as 0 on the
 // normal scales.
 double temp_to_display(double t);

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr double standard_gravity = 32.17405;   // ft/s2
-constexpr double feet_per_metre = 3.280839895;
 
 constexpr std::array<std::string_view, 2> kNoYes = {"               No                ", "               Yes"};
 enum { choice_none = 0, choice_no = 1, choice_yes = 2 };
@@ -45,15 +44,13 @@ constexpr std::array<ManometerField, 3> kManometerFields = {{
 }};
 constexpr int manometer_value_col = 53;
 
-bool english_units() { return current_unit_system() == 0; }
-
 // The shown value of field i, and the value stored back from an entry.
 double manometer_shown(int i) {
     const CalcRecord& r = calc_record;
     switch (i) {
         case 0: return temp_to_display(r.seal_temp);
         case 1: return to_display(q_density, r.seal_density);
-        default: return english_units() ? r.gravity_local : r.gravity_local / feet_per_metre;
+        default: return gravity_to_display(r.gravity_local);
     }
 }
 
@@ -62,7 +59,7 @@ void manometer_store(int i, double v) {
     switch (i) {
         case 0: r.seal_temp = temp_from_display(v); break;
         case 1: r.seal_density = from_display(q_density, v); break;
-        default: r.gravity_local = english_units() ? v : v * feet_per_metre; break;
+        default: r.gravity_local = gravity_from_display(v); break;
     }
 }
 
@@ -78,7 +75,7 @@ void draw_manometer_form(const Window& w) {
     window_title(1, w, "MANOMETER CORRECTION", attr);
     const std::string density_label = unit_label(q_density);
     const std::array<const char*, 3> labels = {temp_label(), density_label.c_str(),
-                                               english_units() ? "ft/s2" : "m/s2"};
+                                               gravity_label()};
     for (int i = 0; i < 3; ++i) {
         const ManometerField& f = kManometerFields[static_cast<std::size_t>(i)];
         print_at(f.row, 10, attr, "%s", f.prompt);

@@ -30,11 +30,6 @@ struct DisplayValue {
 // Pipe sizes: the pipe dimension unit of the current system.
 DisplayValue pipe_size(double inches) { return {to_display(q_pipe, inches), unit_label(q_pipe)}; }
 
-// Vapour and reference pressures are absolute whatever the pressure system:
-// the pressure factor and the absolute label.
-std::string absolute_pressure_label() {
-    return std::string(text_of(settings.pressure_abs_label[current_unit_system()]));
-}
 
 // Keeps a message in the collector in force, with its lines as shown.
 void collect(MessageCollector& c, MessageFamily family, int number, const MessageLayout& layout) {

@@ -86,10 +86,10 @@ void method_and_base(PrintStream& out) {
     print_field_line(out, "Sizing Parameter:%1s%-21s C-std:%2s%-23s", sp, sizing_parameter_text(), sp,
                      c_standard_text().c_str());
     print_field_line(out, "Base Press, Pb:%2s%9.5f %-13sBase Temp, Tb:%2s%6.2f %-6s", sp,
-                     shown_abs_pressure(r.base_pressure), abs_pressure_label().c_str(), sp, shown_temp(r.base_temp),
+                     shown_abs_pressure(r.base_pressure), absolute_pressure_label().c_str(), sp, shown_temp(r.base_temp),
                      temp_label());
     print_field_line(out, "Atm Press, Patm:%1s%9.5f %-13sPress Tap Location:  %s", sp,
-                     shown_abs_pressure(r.atm_pressure), abs_pressure_label().c_str(), tap_location_text());
+                     shown_abs_pressure(r.atm_pressure), absolute_pressure_label().c_str(), tap_location_text());
 }
 
 // ---- meter and pipe ----
@@ -255,7 +255,7 @@ void fluid_line(PrintStream& out, FluidLine line) {
     case FluidLine::quality: print_field_line(out, "Quality, x:%42s%5.2f %c", sp, r.quality_pct, '%'); break;
     case FluidLine::pv:
         print_field_line(out, "Liquid Vapor Pressure, Pv:%23s%9.3f %s", sp, shown_abs_pressure(r.mw_or_vapor),
-                         abs_pressure_label().c_str());
+                         absolute_pressure_label().c_str());
         break;
     }
 }

@@ -41,7 +41,7 @@ void header(PrintStream& out) {
     print_field_line(out, "Flowing Press: %9.3f %-8s  Flowing Temp: %6.1f %s", shown_pressure(r.flow_pressure),
                      pressure_label().c_str(), shown_temp(r.flow_temp), temp_label());
     print_field_line(out, "Base Press: %9.5f %-8s  Base Temp: %6.2f %s", shown_abs_pressure(r.base_pressure),
-                     abs_pressure_label().c_str(), shown_temp(r.base_temp), temp_label());
+                     absolute_pressure_label().c_str(), shown_temp(r.base_temp), temp_label());
     heading(out, " RANGE ");
     print_field_line(out, "Maximum Flow, %cm: %11.1f %s", flow_symbol(), shown_flow(r.flow_max), flow_label().c_str());
 }

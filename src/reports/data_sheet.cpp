@@ -186,14 +186,14 @@ void fluid(Body& b) {
     if (critical_gas) {
         b.line("MAX DOWNSTREAM PRESS  %c %-26.3f %-8s", v, shown_max_downstream_pressure(), pressure_label().c_str());
         b.line("ATM PRESS \xB3 BASE TEMP %c %-8.3f%-7s\xB3 %-9.3f %-8s", v, shown_abs_pressure(r.atm_pressure),
-               abs_pressure_label().c_str(), shown_temp(r.base_temp), temp_label());
+               absolute_pressure_label().c_str(), shown_temp(r.base_temp), temp_label());
     }
     if (critical() && !gas())
         b.line("LIQUID VAPOR PRESSURE %c %-26.3f %-8s", v, shown_abs_pressure(r.mw_or_vapor),
-               abs_pressure_label().c_str());
+               absolute_pressure_label().c_str());
     if (!critical())
         b.line("BASE PRESS\xB3 ATM PRESS %c %-15.5f\xB3 %-9.3f %-8s", v, shown_abs_pressure(r.base_pressure),
-               shown_abs_pressure(r.atm_pressure), abs_pressure_label().c_str());
+               shown_abs_pressure(r.atm_pressure), absolute_pressure_label().c_str());
     if (!critical_gas) b.line("BASE TEMPERATURE      %c %-26.2f %-8s", v, shown_temp(r.base_temp), temp_label());
 }
 

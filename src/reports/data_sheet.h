@@ -1,4 +1,4 @@
-// The data sheet: the instrument specification form of one meter, a title
+// The data sheet: the instrument data form of one meter, a title
 // block with the company, customer and revision data, a box of numbered
 // lines by section (SERVICE, FLUID, ELEMENT, TAPS, PIPE & METER RUN, METER,
 // OPTIONS) and four lines of notes.

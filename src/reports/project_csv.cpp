@@ -84,7 +84,6 @@ constexpr Column kColumns[] = {
 #undef F64
 #undef TXT
 
-constexpr double feet_per_metre = 3.280839895;
 constexpr const char* unit_suffix = " unit";
 
 bool row_dependent(Unit u) { return u >= Unit::flow; }
@@ -113,19 +112,17 @@ Unit row_unit(Unit u, const CalcRecord& r) {
     }
 }
 
-std::string absolute_label() { return std::string(text_of(settings.pressure_abs_label[current_unit_system()])); }
-
 std::string label_of(Unit u, const CalcRecord& r) {
     switch (u) {
     case Unit::gauge_p: return unit_label(q_pressure);
-    case Unit::abs_p: return absolute_label();
+    case Unit::abs_p: return absolute_pressure_label();
     case Unit::temp: return temp_label();
     case Unit::dp: return unit_label(q_dp);
     case Unit::density: return unit_label(q_density);
     case Unit::viscosity: return unit_label(q_viscosity);
     case Unit::bore: return unit_label(q_bore);
     case Unit::pipe: return unit_label(q_pipe);
-    case Unit::gravity: return current_unit_system() == 0 ? "ft/s2" : "m/s2";
+    case Unit::gravity: return gravity_label();
     case Unit::flow: return unit_label(flow_category(r.flow_equation));
     default: return {};
     }
@@ -141,7 +138,7 @@ double to_file(Unit u, double x, const CalcRecord& r) {
     case Unit::viscosity: return to_display(q_viscosity, x);
     case Unit::bore: return to_display(q_bore, x);
     case Unit::pipe: return to_display(q_pipe, x);
-    case Unit::gravity: return current_unit_system() == 0 ? x : x / feet_per_metre;
+    case Unit::gravity: return gravity_to_display(x);
     case Unit::flow: return to_display(flow_category(r.flow_equation), x);
     default: return x;
     }
@@ -157,7 +154,7 @@ double from_file(Unit u, double v, const CalcRecord& r) {
     case Unit::viscosity: return from_display(q_viscosity, v);
     case Unit::bore: return from_display(q_bore, v);
     case Unit::pipe: return from_display(q_pipe, v);
-    case Unit::gravity: return current_unit_system() == 0 ? v : v * feet_per_metre;
+    case Unit::gravity: return gravity_from_display(v);
     case Unit::flow: return from_display(flow_category(r.flow_equation), v);
     default: return v;
     }

@@ -21,7 +21,6 @@ std::string flow_label() { return unit_label(sheet_flow_quantity()); }
 double shown_pressure(double psia) { return to_display(q_pressure, pressure_to_display(psia)); }
 std::string pressure_label() { return unit_label(q_pressure); }
 double shown_abs_pressure(double psia) { return to_display(q_pressure, psia); }
-std::string abs_pressure_label() { return std::string(text_of(settings.pressure_abs_label[current_unit_system()])); }
 
 double shown_temp(double rankine) { return temp_to_display(rankine); }
 double shown_dp_ref_temp() { return temp_to_normal_scale(calc_record.dp_ref_temp); }

@@ -20,7 +20,6 @@ double shown_pressure(double psia);
 std::string pressure_label();
 // Base, atmospheric and vapour pressures: absolute, with the absolute label.
 double shown_abs_pressure(double psia);
-std::string abs_pressure_label();
 // Temperatures on the current scale.
 double shown_temp(double rankine);
 // The d/p reference temperature on the normal scale and its label.

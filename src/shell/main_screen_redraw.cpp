@@ -188,10 +188,6 @@ void draw_value_line(int row, int col, int label_width, const ValueLine& line, i
     print_fitted(row, line.value_col, value_attr, line.format, value);
 }
 
-std::string absolute_pressure_label() {
-    return std::string(text_of(settings.pressure_abs_label[current_unit_system()]));
-}
-
 void print_field(int row, int col, int attr, int width, std::string_view text) {
     const int shown = text.size() < static_cast<std::size_t>(width) ? static_cast<int>(text.size()) : width;
     print_at(row, col, attr, "%-*.*s", width, shown, text.data());

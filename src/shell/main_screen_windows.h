@@ -26,9 +26,6 @@ const FlowLabels* flow_labels();
 // when flow_labels() is not nullptr.
 int flow_quantity();
 
-// The absolute pressure label of the current unit system, whatever the
-// pressure mode.
-std::string absolute_pressure_label();
 
 // A text in a field of `width` cells, left-justified and cut at the width,
 // so a text that lacks its terminator never runs past its field.
