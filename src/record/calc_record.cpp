@@ -221,8 +221,12 @@ void mark_record_changed() {
 void mark_record_unsaved() { saved_flag = 0; }
 
 void record_new_defaults() {
-    CalcRecord& r = calc_record;
     mark_record_changed();
+    apply_new_defaults(calc_record);
+}
+
+void apply_new_defaults(CalcRecord& r) {
+    r.calculated = 0;
     r.meter_mat = 2;
     r.pipe_mat = r.meter_type = r.meter_style = r.tap_style = r.standard = 1;
     r.fluid_tap = 0;

@@ -255,8 +255,10 @@ bool stored_reals_finite(const CalcRecord& rec);
 // Sets every real of the stored blocks that is not finite to 0.
 void clear_non_finite_reals(CalcRecord& rec);
 
-// New-record defaults (start-up).
+// New-record defaults (start-up): on the global record, which is marked changed.
 void record_new_defaults();
+// The same defaults on any record (a tag being built elsewhere); touches no flag.
+void apply_new_defaults(CalcRecord& r);
 // Fluid reset: results reset, then the fluid fields and correction switches.
 void record_reset_fluid();
 // Result reset: the calculated values and the solved-for quantities; any

@@ -271,15 +271,11 @@ std::string text_from_file(std::string_view utf8) {
     }
 }
 
-// The new-record defaults as a record of its own (the global record and
-// the saved flag are given back as they were).
+// The new-record defaults on an empty record: a column the file leaves out
+// takes them, never a value of the tag on the screen.
 CalcRecord default_record() {
-    const CalcRecord keep = calc_record;
-    const int16_t keep_saved = saved_flag;
-    record_new_defaults();
-    CalcRecord fresh = calc_record;
-    calc_record = keep;
-    saved_flag = keep_saved;
+    CalcRecord fresh{};
+    apply_new_defaults(fresh);
     return fresh;
 }
 

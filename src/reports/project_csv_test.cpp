@@ -26,12 +26,7 @@ protected:
 // vapour with a quadrant-edged plate.
 std::vector<CalcRecord> sample_tags() {
     std::vector<CalcRecord> tags(3);
-    for (auto& r : tags) {
-        const CalcRecord keep = calc_record;
-        record_new_defaults();
-        r = calc_record;
-        calc_record = keep;
-    }
+    for (auto& r : tags) apply_new_defaults(r);
     load_natural_gas_orifice(tags[0]);
     set_text(tags[0].tag, "FT-101");
     set_text(tags[0].service, "Fuel gas, \"north\" header");  // a comma and quotes
@@ -191,6 +186,15 @@ TEST_F(ProjectCsvEnglish, MissingColumnsTakeTheNewRecordDefaults) {
     EXPECT_EQ(got.base_pressure, 14.69595);
     EXPECT_EQ(text_of(got.schedule), "STD");
     EXPECT_EQ(got.calculated, 0);
+    // Nothing of the tag on the screen comes along.
+    set_text(calc_record.ds_note1, "CURRENT TAG'S NOTE");
+    calc_record.viscosity = 0.5;
+    import_csv("tag\nFT-10\n", [&](const CalcRecord& r) {
+        got = r;
+        return true;
+    });
+    EXPECT_STREQ(got.ds_note1, "");
+    EXPECT_EQ(got.viscosity, 0.0);
 }
 
 }  // namespace

@@ -28,10 +28,8 @@ protected:
     }
 
     void add_tag(const char* tag, const char* service, const std::function<void(CalcRecord&)>& change) {
-        const CalcRecord keep = calc_record;
-        record_new_defaults();
-        CalcRecord rec = calc_record;
-        calc_record = keep;
+        CalcRecord rec{};
+        apply_new_defaults(rec);
         load_natural_gas_orifice(rec);
         set_text(rec.tag, tag);
         set_text(rec.service, service);
