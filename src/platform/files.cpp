@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/directory_list.h"
 #include "platform/platform.h"
 
 namespace {
@@ -268,14 +268,6 @@ void remove_stale_entries(const std::string& dir, Accept ours) {
     ::closedir(d);
 }
 
-bool same_letters_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 void remove_stale_temporaries(const std::string& path) {
@@ -287,11 +279,9 @@ void remove_stale_temporaries(const std::string& path) {
 bool is_temporary_name_with_extension(std::string_view entry, std::span<const std::string_view> extensions) {
     if (entry.size() < 2 + temp_suffix_length + 2 || entry[0] != '.') return false;
     const std::string_view name = entry.substr(1, entry.size() - 2 - temp_suffix_length);
-    const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return false;
     if (!is_temporary_name_of(entry, name)) return false;
     for (const std::string_view ext : extensions)
-        if (same_letters_ignoring_case(name.substr(dot + 1), ext)) return true;
+        if (name_matches("?*." + std::string(ext), name)) return true;
     return false;
 }
 
