@@ -58,11 +58,7 @@ void service_data(PrintStream& out) {
 constexpr std::array<const char*, 5> sizing_parameters = {"BORE", "FLOW", "METER DIFFERENTIAL",
                                                           "CRITICAL DROP BORE", "CRITICAL DROP FLOW"};
 
-const char* sizing_parameter_text() {
-    const int c = rec().calc_type;
-    return c >= 0 && c < static_cast<int>(sizing_parameters.size()) ? sizing_parameters[static_cast<std::size_t>(c)]
-                                                                     : "";
-}
+const char* sizing_parameter_text() { return text_of_code(sizing_parameters, rec().calc_type, 0); }
 
 std::string c_standard_text() {
     const CalcRecord& r = rec();

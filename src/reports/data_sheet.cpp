@@ -197,13 +197,10 @@ void fluid(Body& b) {
     if (!critical_gas) b.line("BASE TEMPERATURE      %c %-26.2f %-8s", v, shown_temp(r.base_temp), temp_label());
 }
 
-const char* exit_cone_text() {
-    switch (rec().tap_style) {
-    case 1: return "SHORT FORM - 15 DEG EXIT CONE";
-    case 2: return "LONG FORM - 7 DEG EXIT CONE";
-    default: return "";
-    }
-}
+// The venturi's EXIT CONE by `tap_style` 1 and 2.
+constexpr std::array<const char*, 2> exit_cones = {"SHORT FORM - 15 DEG EXIT CONE", "LONG FORM - 7 DEG EXIT CONE"};
+
+const char* exit_cone_text() { return text_of_code(exit_cones, rec().tap_style, 1); }
 
 // The segment dimensions, or the drain/vent hole, of an orifice plate.
 void segment_or_drain_line(Body& b) {
@@ -223,18 +220,16 @@ void segment_or_drain_line(Body& b) {
         b.line("DRAIN/VENT HOLE DIA.  %c VENT - %-19.5f %s", v, shown_bore(r.drain_hole_dia), bore_label().c_str());
 }
 
+// The STANDARD line by `standard` 1 to 4.
+constexpr std::array<const char*, 4> element_standards = {"ASME MFC-3M (1989)/ISO 5167", "API 2530/AGA 3 (1992)",
+                                                          "API 2530/AGA 3 (1985)", "MFR STD"};
+
 std::string_view element_standard_text() {
     if (critical()) return "CRITICAL DROP SIZING";
     // ISO 5167-2:2003 on the plates it governs; code 4 is the integral orifice's makers' standard.
     if (rec().meter_type == meter_orifice && iso_5167_2003_plate(rec()))
         return standard_names(standard_iso_5167_2003)->sheet_text;
-    switch (rec().standard) {
-    case 1: return "ASME MFC-3M (1989)/ISO 5167";
-    case 2: return "API 2530/AGA 3 (1992)";
-    case 3: return "API 2530/AGA 3 (1985)";
-    case 4: return "MFR STD";
-    default: return "";
-    }
+    return text_of_code(element_standards, rec().standard, 1);
 }
 
 void element(Body& b) {

@@ -2,8 +2,18 @@
 // the current unit system, with its label.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// The text of a code in a table of texts for the codes first, first + 1, ...;
+// an empty text for a code outside it.
+template <std::size_t N>
+constexpr const char* text_of_code(const std::array<const char*, N>& table, int code, int first) {
+    const int i = code - first;
+    return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : "";
+}
 
 // The flow quantity of the record's flow equation (its unit row), and its
 // symbol: Q (volume at base conditions), q (volume at flowing conditions)
