@@ -63,7 +63,7 @@ public:
         : PrintStream(false), path_(std::move(path)), old_(std::move(old_content)) {}
     void put(std::string_view b) override { bytes_.append(b); }
     void deliver() override {
-        const std::string content = old_ + cp437_to_utf8(bytes_) + "\n";
+        const std::string content = old_ + print_file_text(bytes_);
         const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
         for (;;) {
             const int err = replace_file(path_, bytes);
@@ -164,3 +164,5 @@ std::unique_ptr<PrintStream> open_print_destination(PrintDestination where) {
     if (stream) count_print();
     return stream;
 }
+
+std::string print_file_text(std::string_view report) { return cp437_to_utf8(report) + "\n"; }

@@ -47,6 +47,10 @@ std::unique_ptr<PrintStream> open_print_destination(PrintDestination where);
 std::unique_ptr<PrintStream> open_printer();
 std::unique_ptr<PrintStream> open_print_file(const std::string& path, bool append);
 
+// A report's bytes (CP437) as a print file holds them: UTF-8 text ended by a
+// line break.
+std::string print_file_text(std::string_view report);
+
 // 0 (selected, paper present) when a print job can be started: the printer
 // command's program is found (always 0 in a network installation, as the
 // shared printer is not asked); 1 (not selected) otherwise.  A spooler has

@@ -293,7 +293,7 @@ public:
     explicit StandardOutputPrint(std::FILE* out) : PrintStream(false), out_(out) {}
     void put(std::string_view b) override { bytes_.append(b); }
     void deliver() override {
-        const std::string text = cp437_to_utf8(bytes_) + "\n";
+        const std::string text = print_file_text(bytes_);
         std::fwrite(text.data(), 1, text.size(), out_);
     }
 
