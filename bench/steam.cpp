@@ -1,7 +1,7 @@
 // Speed of the steam and water routines at typical points.
 #include <benchmark/benchmark.h>
 
-#include "fluids/steam_properties.h"
+#include "steam/steam_properties.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
+#include "numeric/rounding.h"
 #include "platform/keys.h"
 #include "record/calc_record.h"
 #include "screen/keyboard.h"

@@ -7,7 +7,7 @@
 #include "config/settings.h"
 #include "dialogs/fluid_selection.h"
 #include "dialogs/steam_screens.h"
-#include "fluids/steam_context.h"
+#include "steam/steam_context.h"
 #include "screen/menus.h"
 
 namespace {

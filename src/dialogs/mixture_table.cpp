@@ -17,6 +17,7 @@
 #include "fluids/mixture_file.h"
 #include "fluids/property_database.h"
 #include "messages/messages.h"
+#include "numeric/rounding.h"
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"

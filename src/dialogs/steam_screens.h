@@ -4,7 +4,7 @@
 // and sets the flow equation.
 #pragma once
 
-#include "fluids/steam_context.h"
+#include "steam/steam_context.h"
 
 // "SATURATED STEAM MENU": saturated steam at a pressure or at a temperature.
 void saturated_steam_screen(SteamContext& ctx);

@@ -7,7 +7,7 @@
 
 #include "config/settings.h"
 #include "dialogs/fluid_data_menu.h"
-#include "fluids/ifc67.h"
+#include "steam/ifc67.h"
 #include "messages/alert_lines.h"
 #include "messages/messages.h"
 #include "platform/keys.h"

@@ -9,7 +9,7 @@
 #include "fluids/flow_converters.h"
 #include "fluids/flow_equations.h"
 #include "record/fixed_text.h"
-#include "screen/keyboard.h"
+#include "numeric/rounding.h"
 
 namespace {
 

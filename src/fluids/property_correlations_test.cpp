@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "fluids/ifc67.h"
-#include "fluids/steam_context.h"
+#include "steam/ifc67.h"
+#include "steam/steam_context.h"
 #include "testing/database_components.h"
 
 namespace {

@@ -108,13 +108,4 @@ TEST_F(CursorTest, ClearScreenHomesTheCursor) {
     EXPECT_EQ(video.cursor_col, 1);
 }
 
-TEST(RoundTo, RoundsHalfUpBelowTheLimit) {
-    struct Case { double value; int decimals; double expected; };
-    const Case cases[] = {
-        {2.346, 2, 2.35}, {2.344, 2, 2.34}, {25000000.0, 2, 25000000.0}, {19999998.4, 0, 19999998.0},
-        {0.5, 0, 1.0}, {1e300, 2, 1e300}, {-1e300, 2, -1e300},
-    };
-    for (const Case& k : cases) EXPECT_DOUBLE_EQ(round_to(k.value, k.decimals), k.expected) << k.value;
-}
-
 }  // namespace

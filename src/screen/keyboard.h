@@ -1,4 +1,4 @@
-// Keyboard, field editors, tones, delays and rounding.
+// Keyboard, field editors, tones and delays.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,6 @@ const double& edit_number(int row, int col, int attr, int& key, double value, co
 bool number_unchanged(double result, double start, const char* format);
 void tone(int frequency_hz, int duration_ms);
 void delay_ms(int ms);
-double round_to(double value, int decimals);
 
 // The error beep of the field editors (10 Hz, 100 ms).
 inline void beep() { tone(10, 100); }

@@ -1,7 +1,5 @@
-// The speaker tone, the interruptible pause and decimal rounding.  Every
+// The speaker tone and the interruptible pause.  Every
 // wait goes through the backend, which shows the screen first.
-#include <cmath>
-
 #include "platform/platform.h"
 #include "screen/keyboard.h"
 
@@ -14,24 +12,4 @@ void delay_ms(int ms) {
     present_screen();
     if (!backend().wait_for_key(ms)) return;
     while (backend().key_waiting()) backend().read_key(0);
-}
-
-namespace {
-// 10^n, exact as a double up to 10^22; the table spares the solvers a pow
-// for the two decimals they round to on every calculation.
-double power_of_ten(int n) {
-    static constexpr double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
-    if (n >= 0 && n < static_cast<int>(sizeof table / sizeof table[0])) return table[n];
-    return std::pow(10.0, n);
-}
-}  // namespace
-
-// Values of 19999999 and more are returned unchanged, so are values whose
-// scaled form does not fit a long integer (and NaN).
-double round_to(double value, int decimals) {
-    if (!(value < 19999999.0)) return value;
-    double p = power_of_ten(decimals);
-    double scaled = value * p + 0.5;
-    if (!(std::fabs(scaled) < 9.0e18)) return value;
-    return static_cast<double>(static_cast<long>(scaled)) / p;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "messages/messages.h"
+#include "numeric/polynomial.h"
 #include "record/calc_record.h"
 #include "sizing/coefficient_standards.h"
 
@@ -226,10 +227,7 @@ double nozzle_throat_tap(const Inputs& in) {
     // ASME PTC 6 throat-tap nozzle calibration, fitted as a polynomial of L = ln(Re / 10000).
     constexpr std::array<double, 9> a = {0.937232,      0.03410907,    -0.01340421,  0.005914811, -0.0016255,
                                          0.0002120277, -1.034371e-05, 1.014231e-14, -8.35596e-25};
-    const double l = std::log(in.re / 10000.0);
-    double p = 0.0;
-    for (std::size_t i = a.size(); i-- > 0;) p = p * l + a[i];
-    return 0.011339 * in.b - 0.0049 + p;
+    return 0.011339 * in.b - 0.0049 + polynomial(a, std::log(in.re / 10000.0));
 }
 
 double nozzle_isa_1932(const Inputs& in) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "numeric/polynomial.h"
 #include "record/calc_record.h"
 #include "sizing/coefficient_standards.h"
 
@@ -42,13 +43,6 @@ constexpr std::array<OrificeForm, 8> kOrificeForms = {{
     {6, 0, 0, {0.41, 0, 0, 0, 0.35}},
     {7, 0, 0, {0.41, 0, 0, 0, 0.35}},
 }};
-
-template <std::size_t N>
-double polynomial(const std::array<double, N>& a, double x) {
-    double v = 0.0;
-    for (std::size_t i = N; i-- > 0;) v = v * x + a[i];
-    return v;
-}
 
 // F of an orifice form.  Most forms stop at b^4: Horner's rule from there
 // gives the same number as from b^13, the zero terms above adding nothing,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "numeric/polynomial.h"
 #include "record/calc_record.h"
 #include "sizing/coefficient_standards.h"
 
@@ -71,13 +72,6 @@ constexpr std::array<CriticalLimits, 3> kCriticalLimits = {{
 // Quadrant-orifice Reynolds-number limits as polynomials of beta.
 constexpr std::array<double, 5> kQuadrantMin = {807.913, -9474.183, 57978.31, -152071.7, 154080.7};
 constexpr std::array<double, 6> kQuadrantMax = {-7084323, 98025610, -519099300, 1320483000, -1601403000, 740347500};
-
-template <std::size_t N>
-double polynomial(const std::array<double, N>& a, double x) {
-    double v = 0.0;
-    for (std::size_t i = N; i-- > 0;) v = v * x + a[i];
-    return v;
-}
 
 double reynolds_limit(ReLimit rule, double value) {
     const CalcRecord& r = calc_record;

@@ -11,7 +11,7 @@
 #include "record/calc_record.h"
 #include "record/fixed_text.h"
 #include "record/materials.h"
-#include "screen/keyboard.h"
+#include "numeric/rounding.h"
 #include "sizing/coefficient_standards.h"
 #include "sizing/correction_factors.h"
 #include "sizing/discharge_coefficients.h"

@@ -2,8 +2,8 @@
 // enhancement), with the density from IFC-67.
 #include <cmath>
 
-#include "fluids/ifc67_constants.h"
-#include "fluids/steam_properties.h"
+#include "steam/ifc67_constants.h"
+#include "steam/steam_properties.h"
 
 using namespace iaps85;
 

@@ -9,7 +9,7 @@
 // liquid-like root and 'D' for the vapour-like root.
 #pragma once
 
-#include "fluids/steam_context.h"
+#include "steam/steam_context.h"
 
 // ---- Saturation line ----
 int sat_temp_in_range(double t);      // 1 if 32.0 <= t <= 705.47

@@ -4,9 +4,9 @@
 // safeguarded by the bracket the iterates establish.
 #include <cmath>
 
-#include "fluids/ifc67.h"
-#include "fluids/ifc67_constants.h"
-#include "fluids/steam_properties.h"
+#include "steam/ifc67.h"
+#include "steam/ifc67_constants.h"
+#include "steam/steam_properties.h"
 
 using namespace ifc67;
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fluids/ifc67.h"
-#include "fluids/ifc67_constants.h"
+#include "steam/ifc67.h"
+#include "steam/ifc67_constants.h"
 
 using namespace ifc67;
 

@@ -1,11 +1,11 @@
 // Steam and water properties from (T, p), the isentropic exponent, and the
 // calculations of the saturated steam, superheated steam and compressed
 // water screens.
-#include "fluids/steam_properties.h"
+#include "steam/steam_properties.h"
 
 #include <cmath>
 
-#include "fluids/ifc67_constants.h"
+#include "steam/ifc67_constants.h"
 
 using namespace ifc67;
 

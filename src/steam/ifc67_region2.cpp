@@ -2,8 +2,8 @@
 // zeta2(beta, theta); and the L-function boundary between sub-regions 2 and 3.
 #include <cmath>
 
-#include "fluids/ifc67.h"
-#include "fluids/ifc67_constants.h"
+#include "steam/ifc67.h"
+#include "steam/ifc67_constants.h"
 
 using namespace ifc67;
 

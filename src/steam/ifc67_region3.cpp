@@ -3,8 +3,8 @@
 // liquid side the sub-region 4 terms psiD are added (psi4 = psi3 + psiD).
 #include <cmath>
 
-#include "fluids/ifc67.h"
-#include "fluids/ifc67_constants.h"
+#include "steam/ifc67.h"
+#include "steam/ifc67_constants.h"
 
 using namespace ifc67;
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "fluids/ifc67.h"
+#include "steam/ifc67.h"
 
 // Property routines (context first, as every routine of the library).
 double liquid_volume(SteamContext& ctx, double t, double p);

@@ -1,4 +1,4 @@
-#include "fluids/steam_context.h"
+#include "steam/steam_context.h"
 
 #include <limits>
 #include <sstream>

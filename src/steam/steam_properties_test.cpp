@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "fluids/ifc67_constants.h"
-#include "fluids/steam_properties.h"
+#include "steam/ifc67_constants.h"
+#include "steam/steam_properties.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "fluids/ifc67.h"
-#include "fluids/ifc67_constants.h"
-#include "fluids/steam_properties.h"
+#include "steam/ifc67.h"
+#include "steam/ifc67_constants.h"
+#include "steam/steam_properties.h"
 
 namespace {
 
