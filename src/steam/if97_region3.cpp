@@ -12,9 +12,12 @@ namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-// Densities that bound every search: no region 3 state is lighter or denser.
-constexpr double rho_lightest = 1.0;     // kg/m3
-constexpr double rho_densest = 1200.0;   // kg/m3
+// Densities that bound every search: region 3 holds no state lighter than
+// about 100 kg/m3 or denser than about 770 kg/m3, and between these bounds
+// p3 rises from below every region 3 pressure to above 100 MPa (further
+// out the polynomial turns back).
+constexpr double rho_lightest = 20.0;   // kg/m3
+constexpr double rho_densest = 800.0;   // kg/m3
 constexpr int max_steps_default = 100;
 // A Newton step this small (relative) ends the iteration: the error left
 // behind it is far below the rounding noise of p3.
@@ -133,10 +136,14 @@ DensitySolution region3_density(double p, double T, Branch branch, char start_su
             lo = rho;
         }
         double next = rising ? rho - f / ps.dp_drho : nan;
+        // A step this small is the end: taken as it is, even onto the bracket.
+        if (std::fabs(next - rho) <= step_tolerance * rho) {
+            rho = next;
+            break;
+        }
         if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-        const double change = std::fabs(next - rho);
         rho = next;
-        if (change <= step_tolerance * rho || hi - lo <= 4.0 * std::numeric_limits<double>::epsilon() * rho) break;
+        if (hi - lo <= 4.0 * std::numeric_limits<double>::epsilon() * rho) break;
     }
     sol.rho = std::isfinite(rho) && rho > 0.0 ? rho : nan;
     return sol;
