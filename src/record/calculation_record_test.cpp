@@ -1,4 +1,4 @@
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 #include <gtest/gtest.h>
 
