@@ -5,6 +5,7 @@
 //   quorvel export PROJECT.prj [-o FILE.csv]
 //   quorvel import PROJECT.prj FILE.csv
 //   quorvel print calc|data|calibration FILE.cal [-o FILE.txt]
+//   quorvel steam [--formulation ...] ...  steam and water properties (steam_command.h)
 //
 // They need no terminal: the calculation runs on an in-memory screen and
 // every message is written as text to standard error.  The settings are
@@ -23,7 +24,9 @@ inline constexpr std::string_view script_command_forms =
     "       quorvel batch PROJECT.prj\n"
     "       quorvel export PROJECT.prj [-o FILE.csv]\n"
     "       quorvel import PROJECT.prj FILE.csv\n"
-    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n";
+    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n"
+    "       quorvel steam [--formulation ifc67|if97] [--pressure P] [--temperature T]\n"
+    "                     [--quality X | --saturated liquid|vapor] [--si] [--json]\n";
 
 // True when the first argument names one of the commands above.
 bool is_script_command(std::string_view word);
