@@ -78,18 +78,10 @@ Region3Derivatives region3_with_derivatives(double rho, double T) {
 // p = rho R T delta phi_delta, (dp/drho)_T = R T (2 delta phi_d + delta^2 phi_dd).
 PressureSlope region3_pressure(double rho, double T) {
     const double delta = rho / rhoc, tau = Tc / T;
-    using P = sums::TablePowers<tables::region3>;
-    const P::X dp(delta);
-    const P::Y tp(tau);
-    double si = 0.0, sii = 0.0;
-    for (const tables::Term& t : tables::region3) {
-        const double a = t.I * t.n * dp[t.I] * tp[t.J];
-        si += a;
-        sii += (t.I - 1) * a;
-    }
+    const auto [si, sii] = sums::sum_x_derivatives<tables::region3>(delta, tau);
     const double n1 = tables::region3_n1;
-    const double dpd = n1 + si;                      // delta phi_delta
-    const double d2pdd = -n1 + sii;                  // delta^2 phi_delta_delta
+    const double dpd = n1 + si;    // delta phi_delta
+    const double d2pdd = -n1 + sii;  // delta^2 phi_delta_delta
     const double rt = R * T;
     return {rho * rt * dpd / 1000.0, rt * (2.0 * dpd + d2pdd) / 1000.0};
 }
