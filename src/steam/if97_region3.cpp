@@ -18,7 +18,6 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // out the polynomial turns back).
 constexpr double rho_lightest = 20.0;   // kg/m3
 constexpr double rho_densest = 800.0;   // kg/m3
-constexpr int max_steps_default = 100;
 // A Newton step this small (relative) ends the iteration: the error left
 // behind it is far below the rounding noise of p3.
 constexpr double step_tolerance = 1e-12;
