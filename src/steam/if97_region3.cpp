@@ -110,8 +110,7 @@ DensitySolution region3_density(double p, double T, Branch branch, char start_su
     if (branch == Branch::vapour) hi = rhoc;
     if (branch == Branch::liquid) lo = rhoc;
     sol.start_subregion = start_subregion;
-    const char sub = start_subregion;
-    double rho = 1.0 / region3_subregion_volume(sub, p, T);
+    double rho = 1.0 / region3_subregion_volume(start_subregion, p, T);
     if (!(rho > lo && rho < hi)) rho = 0.5 * (lo + hi);
     for (int step = 1; step <= max_steps; ++step) {
         sol.steps = step;

@@ -38,12 +38,22 @@ struct ExponentSet {
         used[static_cast<std::size_t>(-Lo)] = true;
     }
 };
+// Every exponent Lo .. Hi.
+template <int Lo, int Hi>
+struct AllExponents {
+    static constexpr ExponentSet<Lo, Hi> set = [] {
+        ExponentSet<Lo, Hi> s;
+        for (int k = Lo; k <= Hi; ++k) s.add(k);
+        return s;
+    }();
+};
+
 // x^k for the exponents of a set, Lo <= 0 <= Hi.  Each power is the square
 // of the one of half its exponent (times x for an odd one): the products
 // form short chains that run side by side instead of one chain of up to 58
 // products.  The filling is unrolled at compile time and leaves out the
-// exponents the set does not hold (all of them without a set).
-template <int Lo, int Hi, const ExponentSet<Lo, Hi>* Used = nullptr>
+// exponents the set does not hold.
+template <int Lo, int Hi, const ExponentSet<Lo, Hi>& Used = AllExponents<Lo, Hi>::set>
 class Powers {
 public:
     explicit Powers(double x) {
@@ -53,20 +63,13 @@ public:
     double operator[](int k) const { return p_[static_cast<std::size_t>(k - Lo)]; }
 
 private:
-    static constexpr bool used(int k) {
-        if constexpr (Used == nullptr) {
-            return true;
-        } else {
-            return (*Used)[k];
-        }
-    }
     double& at(int k) { return p_[static_cast<std::size_t>(k - Lo)]; }
     // at(Sign k) = x^k, for k = 0, 1, 2, ...
     template <int Sign, int... K>
     void fill(double x, std::integer_sequence<int, K...>) {
         (
             [&] {
-                if constexpr (used(Sign * K)) {
+                if constexpr (Used[Sign * K]) {
                     if constexpr (K == 0)
                         at(0) = 1.0;
                     else if constexpr (K == 1)
@@ -105,8 +108,8 @@ struct TablePowers {
         for (const auto& t : Table) s.add(t.J);
         return s;
     }();
-    using X = Powers<i_lo, i_hi, &i_used>;
-    using Y = Powers<j_lo, j_hi, &j_used>;
+    using X = Powers<i_lo, i_hi, i_used>;
+    using Y = Powers<j_lo, j_hi, j_used>;
 };
 
 // A term with the factors of its derivatives, worked out at compile time:

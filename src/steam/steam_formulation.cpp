@@ -12,6 +12,10 @@ constexpr double F = ifc67::rankine_offset;  // deg F to deg R
 constexpr double K = if97_units::rankine_per_kelvin;
 constexpr double psi = if97_units::mpa_per_psi;
 
+// IFC-67: the names and entry limits the steam screens have always had (the
+// saturated steam entry from 0.0887 psia, the forms to 1500 deg F).
+// IAPWS-IF97: its saturation line (psat(273.15 K) to pc, 273.15 K to Tc),
+// the forms to 2273.15 K, and its range for ERROR #45.
 constexpr std::array<SteamTables, 2> formulations = {{
     {SteamFormulation::ifc67, "ifc67", "IFC-67", "IFC-67", "", "SATURATED STEAM", "SPRHTD STEAM", "WATER",
      0.0887, ifc67::crit_pressure, ifc67::sat_min_temp + F, ifc67::crit_temp_f + F, 1500.0 + F,
