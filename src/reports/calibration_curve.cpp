@@ -96,8 +96,13 @@ void scales(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const Calibration
         text_at(lib, cr, p.left - 3.5, p.y(f) + 2.5, Align::right, number(f * c.flow_max, flow_decimals));
         text_at(lib, cr, p.right + 3.5, p.y(f) + 2.5, Align::left, number(milliamps(f), 1));
     }
-    text_at(lib, cr, p.left - 3.5, p.bottom + 9.5, Align::right, c.dp_label);
-    text_at(lib, cr, p.left - 3.5, p.bottom + 19.0, Align::right, "mA");
+    // The units of the two rows, clear of the first values centred under the
+    // plot's left edge.
+    cairo_text_extents_t first{};
+    lib.cairo_text_extents(cr, number(0.0, dp_decimals).c_str(), &first);
+    const double units_x = p.left - std::max(first.x_advance, 12.0) / 2 - 4.0;
+    text_at(lib, cr, units_x, p.bottom + 9.5, Align::right, c.dp_label);
+    text_at(lib, cr, units_x, p.bottom + 19.0, Align::right, "mA");
     lib.cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     set_size(lib, cr, title_size);
     text_at(lib, cr, (p.left + p.right) / 2, p.bottom + 31.0, Align::centre,
@@ -122,19 +127,47 @@ void curve(const PdfLibrary& lib, cairo_t* cr, const Plot& p) {
     lib.cairo_stroke(cr);
 }
 
+void dot(const PdfLibrary& lib, cairo_t* cr, double x, double y) {
+    lib.cairo_new_path(cr);
+    lib.cairo_arc(cr, x, y, 2.8, 0.0, 2 * M_PI);
+    lib.cairo_fill(cr);
+}
+
+// The normal operating point on the curve, with thin lines to both scales.
 void normal_point(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const CalibrationCurve& c) {
     const double fx = c.dp_norm / c.dp_max, fy = c.flow_norm / c.flow_max;
     if (!(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)) return;  // outside the range: not drawn
     const double x = p.x(fx), y = p.y(fy);
-    lib.cairo_set_source_rgb(cr, 0.75, 0.1, 0.1);
-    lib.cairo_new_path(cr);
-    lib.cairo_arc(cr, x, y, 2.8, 0.0, 2 * M_PI);
-    lib.cairo_fill(cr);
+    lib.cairo_set_source_rgb(cr, normal_rgb[0], normal_rgb[1], normal_rgb[2]);
+    lib.cairo_set_line_width(cr, 0.5);
+    lib.cairo_move_to(cr, p.left, y);
+    lib.cairo_line_to(cr, x, y);
+    lib.cairo_line_to(cr, x, p.bottom);
+    lib.cairo_stroke(cr);
+    dot(lib, cr, x, y);
+}
+
+// The key, in the plot's top left corner, which the rising curve leaves
+// empty.
+void legend(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const CalibrationCurve& c) {
+    const double x = p.left + 8.0, y = p.top + 12.0;
     set_size(lib, cr, label_size);
-    const std::string label = "NORMAL  " + number(c.dp_norm, decimals_for(c.dp_max) + 1) + " " + c.dp_label + ", " +
-                              number(c.flow_norm, decimals_for(c.flow_max) + 1) + " " + c.flow_label;
-    // Below and to the right of the point, where the rising curve leaves room.
-    text_at(lib, cr, x + 6.0, y + 10.0, fx < 0.55 ? Align::left : Align::right, label);
+    lib.cairo_set_source_rgb(cr, curve_rgb[0], curve_rgb[1], curve_rgb[2]);
+    lib.cairo_set_line_width(cr, 1.3);
+    lib.cairo_move_to(cr, x - 4.0, y - 2.5);
+    lib.cairo_line_to(cr, x + 8.0, y - 2.5);
+    lib.cairo_stroke(cr);
+    const std::string symbol(1, c.flow_symbol);
+    lib.cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    text_at(lib, cr, x + 14.0, y, Align::left, "square-root law, " + symbol + " = " + symbol + "m \u221A(dP / dPm)");
+    const double fx = c.dp_norm / c.dp_max, fy = c.flow_norm / c.flow_max;
+    if (!(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)) return;
+    lib.cairo_set_source_rgb(cr, normal_rgb[0], normal_rgb[1], normal_rgb[2]);
+    dot(lib, cr, x + 2.0, y + 8.5);
+    lib.cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    text_at(lib, cr, x + 14.0, y + 11.0, Align::left,
+            "normal operating point, dPn " + number(c.dp_norm, decimals_for(c.dp_max) + 1) + " " + c.dp_label + ", " +
+                symbol + "n " + number(c.flow_norm, decimals_for(c.flow_max) + 1) + " " + c.flow_label);
 }
 
 }  // namespace
@@ -161,14 +194,13 @@ void draw_calibration_curve(const PdfLibrary& lib, cairo_t* cr, const ChartBox& 
                  box.y + box.height - margin_bottom};
     lib.cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     set_size(lib, cr, title_size);
-    const std::string symbol(1, c.flow_symbol);
     text_at(lib, cr, box.x + box.width / 2, box.y + 11.0, Align::centre,
-            (c.tag.empty() ? std::string() : c.tag + " \u2014 ") + "CALIBRATION CURVE:  " + symbol + " = " + symbol +
-                "m \u221A(dP / dPm)");
+            (c.tag.empty() ? std::string() : c.tag + " \u2014 ") + "CALIBRATION CURVE");
     grid(lib, cr, p);
     scales(lib, cr, p, c);
     curve(lib, cr, p);
     normal_point(lib, cr, p, c);
+    legend(lib, cr, p, c);
     lib.cairo_restore(cr);
 }
 

@@ -43,7 +43,9 @@ inline constexpr double curve_svg_height = 324.0;  // 4.5 in
 // make it.  Call only when pdf_support() is ready.
 int render_calibration_svg(const CalibrationCurve& curve, std::string& svg);
 
-// Test support: the colour of the square-root curve and of the plot frame,
-// by which a test finds them in the SVG.
+// The colours of the square-root curve (its key in the legend too), the plot
+// frame and the normal operating point; a test finds the curve and the frame
+// in the SVG by them.
 inline constexpr double curve_rgb[3] = {0.0, 0.25, 0.6};
 inline constexpr double frame_rgb[3] = {0.0, 0.0, 0.0};
+inline constexpr double normal_rgb[3] = {0.75, 0.1, 0.1};

@@ -7,7 +7,7 @@
 void FormLines::put(std::string_view bytes) {
     for (const char c : bytes) {
         if (c == '\n') {
-            lines.emplace_back();
+            sheet.lines.emplace_back();
             indent_left_ = form_geometry().indent;
             continue;
         }
@@ -17,13 +17,13 @@ void FormLines::put(std::string_view bytes) {
         }
         indent_left_ = 0;
         // Bytes before the first line feed (none from the sheets) start a line.
-        if (lines.empty()) lines.emplace_back();
-        lines.back().push_back(c);
+        if (sheet.lines.empty()) sheet.lines.emplace_back();
+        sheet.lines.back().push_back(c);
     }
 }
 
 void FormLines::sheet_begins(SheetKind k) {
-    kind = k;
-    tag = std::string(text_of(calc_record.tag));
-    if (k == SheetKind::calibration) curve = calibration_curve_of_record();
+    sheet.kind = k;
+    sheet.tag = std::string(text_of(calc_record.tag));
+    if (k == SheetKind::calibration) sheet.curve = calibration_curve_of_record();
 }

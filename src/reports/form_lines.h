@@ -13,6 +13,16 @@
 #include "reports/calibration_curve.h"
 #include "reports/print_stream.h"
 
+// A sheet's lines and what it is.
+struct SheetLines {
+    std::vector<std::string> lines;  // CP437, each a whole form line
+    std::size_t header_count = 0;    // lines[0, header_count) are the header
+    SheetKind kind = SheetKind::calculation;
+    std::string tag;                 // CP437
+    std::optional<CalibrationCurve> curve;
+};
+
+// The destination that keeps them.
 class FormLines : public PrintStream {
 public:
     FormLines() : PrintStream(false) {}
@@ -22,13 +32,9 @@ public:
     // Notes the sheet and the record's tag (and, for a calibration sheet, its
     // curve) as the sheet begins.
     void sheet_begins(SheetKind kind) override;
-    void header_ends() override { header_count = lines.size(); }
+    void header_ends() override { sheet.header_count = sheet.lines.size(); }
 
-    std::vector<std::string> lines;  // CP437, each a whole form line
-    std::size_t header_count = 0;    // lines[0, header_count) are the header
-    SheetKind kind = SheetKind::calculation;
-    std::string tag;                 // CP437
-    std::optional<CalibrationCurve> curve;
+    SheetLines sheet;
 
 private:
     int indent_left_ = 0;  // blanks of the indent still to skip

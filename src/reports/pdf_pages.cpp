@@ -104,7 +104,7 @@ PageLayout page_layout(PaperSize paper) {
     return p;
 }
 
-std::vector<SheetPage> paginate_sheet(const FormLines& sheet, int rows) {
+std::vector<SheetPage> paginate_sheet(const SheetLines& sheet, int rows) {
     const std::vector<std::string>& lines = sheet.lines;
     const std::size_t n = lines.size();
     std::vector<std::string> header(lines.begin(),

@@ -45,4 +45,4 @@ inline constexpr int chart_rows_max = 25;
 
 // The pages of a sheet at `rows` lines a page (at least the header and four
 // lines more; a header that leaves less room is not repeated).
-std::vector<SheetPage> paginate_sheet(const FormLines& sheet, int rows);
+std::vector<SheetPage> paginate_sheet(const SheetLines& sheet, int rows);

@@ -32,19 +32,6 @@ constexpr std::string_view destination_title = "PRINT";
 constexpr int destination_row = 13, destination_col = 34;
 constexpr int frame_single = 1;
 
-// Writes a report's bytes over the file at path, with the critical-error
-// dialog's retry for a device error; any other failure shows its DOS ERROR.
-void write_print_file(const std::string& path, const std::string& content) {
-    const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
-    for (;;) {
-        const int err = replace_file(path, bytes);
-        if (err == 0 || !retry_device_error(err)) {
-            if (err) report_file_error(err);
-            return;
-        }
-    }
-}
-
 // The report as the printer takes it, piped to the spooler at the end.
 class PrinterPrint final : public PrintStream {
 public:
@@ -93,7 +80,7 @@ public:
     explicit PdfFilePrint(std::string path) : path_(std::move(path)) {}
     void deliver() override {
         std::string pdf;
-        const int err = render_sheets_pdf({static_cast<const FormLines*>(this), 1}, sheet_document_title(*this),
+        const int err = render_sheets_pdf({&sheet, 1}, sheet_document_title(sheet),
                                           pdf_paper_size(), pdf);
         if (err != 0) {
             report_file_error(err);
@@ -210,6 +197,18 @@ std::unique_ptr<PrintStream> open_print_destination(PrintDestination where) {
     std::unique_ptr<PrintStream> stream = open_chosen(where);
     if (stream) count_print();
     return stream;
+}
+
+bool write_print_file(const std::string& path, std::string_view content) {
+    const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+    for (;;) {
+        const int err = replace_file(path, bytes);
+        if (err == 0) return true;
+        if (!retry_device_error(err)) {
+            report_file_error(err);
+            return false;
+        }
+    }
 }
 
 std::string print_file_text(std::string_view report) { return cp437_to_utf8(report) + "\n"; }

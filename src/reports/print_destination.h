@@ -58,6 +58,11 @@ std::unique_ptr<PrintStream> open_print_file(const std::string& path, bool appen
 // written to it becomes a one-sheet document.
 std::unique_ptr<PrintStream> open_pdf_file(const std::string& path);
 
+// Writes content over the file at path (replace_file: the old file stays
+// whole until the new one is complete).  A failure shows its DOS ERROR, a
+// device error the critical-error dialog with its retry; false then.
+bool write_print_file(const std::string& path, std::string_view content);
+
 // A report's bytes (CP437) as a print file holds them: UTF-8 text ended by a
 // line break.
 std::string print_file_text(std::string_view report);
