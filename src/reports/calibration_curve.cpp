@@ -216,5 +216,12 @@ int render_calibration_svg(const CalibrationCurve& c, std::string& svg) {
     lib.cairo_surface_finish(surface);
     const int err = surface_error(lib, surface);
     lib.cairo_surface_destroy(surface);
+    // cairo names the drawing's group by how many surfaces the program has
+    // made before it; the same curve is to give the same file every time.
+    const std::string group = "<g id=\"surface";
+    if (const auto at = svg.find(group); at != std::string::npos) {
+        const auto end = svg.find('"', at + group.size());
+        if (end != std::string::npos) svg.replace(at + group.size(), end - at - group.size(), "1");
+    }
     return err;
 }
