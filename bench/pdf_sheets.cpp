@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/calculation_sheet.h"
 #include "reports/data_sheet.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/text_encoding.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/pdf_library.h"
 #include "reports/sheet_values.h"

@@ -1,6 +1,6 @@
 #include "reports/form_lines.h"
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/pdf_document.h"
 #include "reports/pdf_library.h"

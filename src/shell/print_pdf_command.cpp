@@ -9,7 +9,7 @@
 #include "messages/messages.h"
 #include "platform/text_encoding.h"
 #include "record/calc_file.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
 #include "reports/calculation_sheet.h"

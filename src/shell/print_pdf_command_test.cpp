@@ -38,8 +38,7 @@ std::string file_text(const fs::path& p) {
 // The sample tag calculated, as a file.
 CalcRecord calculated(const char* tag) {
     calc_record = gas_tag(tag);
-    MessageCollector quiet;
-    EXPECT_EQ(calculate_record(), 1);
+    EXPECT_TRUE(calculate_current_tag().solved());
     return calc_record;
 }
 

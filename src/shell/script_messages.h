@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "messages/message_collector.h"
 #include "record/calc_file.h"
 
-// Every collected message as a "TITLE: text" line.
+// Messages as "TITLE: text" lines: those given, or every collected one.
+void write_messages(const std::vector<MessageText>& messages, std::FILE* err);
 void write_messages(const MessageCollector& collector, std::FILE* err);
 
 // The message of a calculation file that could not be opened or read: its

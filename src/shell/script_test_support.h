@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "shell/script_commands.h"
 #include "testing/sample_tags.h"
