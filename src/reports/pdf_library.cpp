@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <cerrno>
 #include <new>
 #include <optional>
@@ -22,6 +23,22 @@ constexpr int error_no_font = 47;   // "PDF output needs a monospaced font with 
 // labels: the boxes are drawn with the font's own glyphs of these.
 constexpr std::array<FcChar32, 11> box_drawing = {0x2500, 0x2502, 0x250C, 0x2510, 0x2514, 0x2518,
                                                   0x251C, 0x2524, 0x252C, 0x2534, 0x253C};
+
+PdfLibrary g_library;
+std::optional<PdfSupport> g_support;
+
+// What the libraries hold for the life of the program (the font, cairo's
+// caches, fontconfig's configuration) is given back at its end, after the
+// last PDF, so that a leak check sees only real leaks.
+decltype(&::cairo_debug_reset_static_data) g_cairo_reset = nullptr;
+decltype(&::FcFini) g_fontconfig_fini = nullptr;
+
+void release_libraries() {
+    if (g_library.font != nullptr) g_library.cairo_font_face_destroy(g_library.font);
+    g_library.font = nullptr;
+    g_cairo_reset();
+    g_fontconfig_fini();
+}
 
 template <class F>
 bool resolve(void* handle, const char* name, F& pointer) {
@@ -43,6 +60,11 @@ bool load_functions(PdfLibrary& lib, const char* cairo_name, const char* fontcon
 #define QUORVEL_RESOLVE(name) all = resolve(fontconfig, #name, lib.name) && all;
     QUORVEL_FONTCONFIG_FUNCTIONS(QUORVEL_RESOLVE)
 #undef QUORVEL_RESOLVE
+    if (all && g_cairo_reset == nullptr) {
+        g_cairo_reset = lib.cairo_debug_reset_static_data;
+        g_fontconfig_fini = lib.FcFini;
+        std::atexit(release_libraries);
+    }
     return all;
 }
 
@@ -79,9 +101,6 @@ PdfSupport load(PdfLibrary& lib, const char* cairo_name, const char* fontconfig_
     lib.font = find_font(lib, family);
     return lib.font != nullptr ? PdfSupport::ready : PdfSupport::no_font;
 }
-
-PdfLibrary g_library;
-std::optional<PdfSupport> g_support;
 
 }  // namespace
 

@@ -23,11 +23,11 @@
     X(cairo_text_extents) X(cairo_move_to) X(cairo_line_to) X(cairo_rectangle) X(cairo_arc)                  \
     X(cairo_close_path) X(cairo_new_path) X(cairo_stroke) X(cairo_fill) X(cairo_set_source_rgb)               \
     X(cairo_set_line_width) X(cairo_set_line_cap) X(cairo_translate) X(cairo_rotate) X(cairo_font_face_destroy)                   \
-    X(cairo_font_face_status) X(cairo_ft_font_face_create_for_pattern)
+    X(cairo_font_face_status) X(cairo_ft_font_face_create_for_pattern) X(cairo_debug_reset_static_data)
 
 #define QUORVEL_FONTCONFIG_FUNCTIONS(X)                                                                   \
     X(FcNameParse) X(FcConfigSubstitute) X(FcDefaultSubstitute) X(FcFontMatch) X(FcPatternDestroy)       \
-    X(FcPatternGetInteger) X(FcPatternGetCharSet) X(FcCharSetHasChar)
+    X(FcPatternGetInteger) X(FcPatternGetCharSet) X(FcCharSetHasChar) X(FcFini)
 
 struct PdfLibrary {
 #define QUORVEL_POINTER(name) decltype(&::name) name = nullptr;
