@@ -20,8 +20,11 @@ namespace {
 constexpr double measure_size = 100.0;
 constexpr double footer_size = 7.5;
 constexpr double form_line_width = 0.7;
-// Letters a little narrower than their cells, for air between the lines.
+// Letters a little narrower than their cells, for air between the lines;
+// at the higher pitches no lower than this part of a line, narrower than
+// they are high as a printer's condensed print.
 constexpr double letter_to_cell = 0.92;
+constexpr double letter_height_min = 0.75;
 
 constexpr unsigned long no_glyph = ~0UL;
 
@@ -70,10 +73,11 @@ SheetFont sheet_font(const PdfLibrary& lib, cairo_t* cr, const PageLayout& page)
     lib.cairo_set_font_size(cr, measure_size);
     cairo_text_extents_t e{};
     lib.cairo_scaled_font_text_extents(lib.cairo_get_scaled_font(cr), "M", &e);
-    const double size = letter_to_cell * page.cell / (e.x_advance / measure_size);
+    const double width = letter_to_cell * page.cell / (e.x_advance / measure_size);
+    const double height = std::max(width, letter_height_min * page.pitch);
     lib.cairo_scaled_font_text_extents(lib.cairo_get_scaled_font(cr), "H", &e);
-    const double cap_height = e.height / measure_size * size;
-    f.matrix = {size, 0.0, 0.0, size, 0.0, 0.0};
+    const double cap_height = e.height / measure_size * height;
+    f.matrix = {width, 0.0, 0.0, height, 0.0, 0.0};
     f.baseline = (page.pitch + cap_height) / 2;
     f.inset = (1.0 - letter_to_cell) * page.cell / 2;
     lib.cairo_set_font_matrix(cr, &f.matrix);
