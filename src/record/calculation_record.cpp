@@ -278,8 +278,6 @@ void apply_new_defaults(CalcRecord& r) {
     r.ds_reserved = 1;
 }
 
-void record_reset_results() { reset_results(calc_record); }
-
 void reset_results(CalcRecord& r) {
     r.fad = r.fapd = r.size_factor = r.reynolds = r.exp_factor = 0.0;
     // An entered (types 6, 10) or fixed (11, 12) coefficient is an input of

@@ -265,9 +265,8 @@ void reset_fluid(CalcRecord& r);
 // Result reset: the calculated values and the solved-for quantities; any
 // result or factor left that is not finite becomes 0.
 void reset_results(CalcRecord& r);
-// The same two on the global record.
+// The fluid reset of the current tag (the fLuid pull-down's clear all Data).
 void record_reset_fluid();
-void record_reset_results();
 // Data-sheet reset: every text of block B cleared, max press/temp 0.
 void record_reset_datasheet();
 
