@@ -239,6 +239,9 @@ constexpr MessageLine lines[] = {
     {E, 37, 12, 13, "The given max meter differential exceeds the allowable"},
     {E, 37, 13, 13, "pressure drop, i.e.,  downstream pressure is less than"},
     {E, 37, 14, 13, "an absolute vacuum which is not physically possible!"},
+    // ERROR #43
+    {E, 43, 12, 16, "Sizing parameter  not calculated.   Must calculate"},
+    {E, 43, 13, 16, "before the flow uncertainty can be shown!"},
     // ERROR #100
     {E, 100, 10, 18, "Configuration file \"QUORVEL.INI\" corrupted!"},
     {E, 100, 11, 18, "Cannot remove  and overwrite until Dos file"},
@@ -312,7 +315,7 @@ constexpr MessageEntry entries[] = {
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
     plain(E, 24), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
-    plain(E, 36, msg_values), plain(E, 37),
+    plain(E, 36, msg_values), plain(E, 37), plain(E, 43),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

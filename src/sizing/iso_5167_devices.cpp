@@ -142,6 +142,19 @@ constexpr std::array<ExpansibilityUncertaintyRow, 7> expansibility_uncertainty_r
 
 }  // namespace
 
+std::string_view iso_device_name(IsoDevice device) {
+    switch (device) {
+    case D::orifice_plate: return "ISO 5167-2:2003 ORIFICE PLATE";
+    case D::isa_1932_nozzle: return "ISO 5167-3:2003 ISA 1932 NOZZLE";
+    case D::long_radius_nozzle: return "ISO 5167-3:2003 LONG RADIUS NOZZLE";
+    case D::venturi_nozzle: return "ISO 5167-3:2003 VENTURI NOZZLE";
+    case D::venturi_as_cast: return "ISO 5167-4:2003 VENTURI, AS CAST";
+    case D::venturi_machined: return "ISO 5167-4:2003 VENTURI, MACHINED";
+    case D::venturi_rough_welded: return "ISO 5167-4:2003 VENTURI, ROUGH-WELDED";
+    }
+    return {};
+}
+
 double isa_1932_nozzle_coefficient(double beta, double re_d) {
     // ISA 1932 nozzle, ISO 5167-3:2003 (5.1):
     // C = 0.9900 - 0.2262 beta^4.1 - (0.00175 beta^2 - 0.0033 beta^4.15) (1e6 / ReD)^1.15.

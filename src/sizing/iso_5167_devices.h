@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 enum class IsoDevice : int8_t {
     orifice_plate,         // ISO 5167-2:2003, concentric plate, flange, corner or D and D/2 taps
@@ -21,6 +22,10 @@ enum class IsoDevice : int8_t {
     venturi_machined,      // ISO 5167-4:2003, 5.5.3: machined convergent
     venturi_rough_welded,  // ISO 5167-4:2003, 5.5.4: rough-welded sheet-iron convergent
 };
+
+// The device with its part and edition, as the screens and sheets name it
+// (at most 40 characters).
+std::string_view iso_device_name(IsoDevice device);
 
 // Tappings of an orifice plate, by the record's tap_style codes; the other
 // devices take none.
