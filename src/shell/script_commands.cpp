@@ -51,11 +51,13 @@ void load_settings() {
     record_new_defaults();
 }
 
-// Every collected message as "TITLE: text" lines.
-void write_messages(const MessageCollector& collector, std::FILE* err) {
-    for (const CollectedMessage& m : collector.messages())
+// Messages as "TITLE: text" lines.
+void write_messages(const std::vector<MessageText>& messages, std::FILE* err) {
+    for (const MessageText& m : messages)
         std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
 }
+
+void write_messages(const MessageCollector& collector, std::FILE* err) { write_messages(collector.messages(), err); }
 
 // The message of a file that could not be opened or read.
 void report_read_failure(const CalcFileResult& result) {
@@ -117,7 +119,7 @@ std::string json_quantity(double shown, const std::string& unit) {
     return "{\"value\": " + json_number(shown) + ", \"unit\": " + json_string(unit) + "}";
 }
 
-std::string results_json(int solved, const MessageCollector& collector) {
+std::string results_json(bool solved, const std::vector<MessageText>& messages) {
     const CalcRecord& r = calc_record;
     const int flow_q = flow_category(r.flow_equation);
     const std::string flow_unit = unit_label(flow_q);
@@ -144,7 +146,6 @@ std::string results_json(int solved, const MessageCollector& collector) {
     for (std::size_t i = 0; i < std::size(rows); ++i)
         out += "    \"" + std::string(rows[i].first) + "\": " + rows[i].second + (i + 1 < std::size(rows) ? ",\n" : "\n");
     out += "  },\n  \"messages\": [";
-    const auto& messages = collector.messages();
     for (std::size_t i = 0; i < messages.size(); ++i)
         out += std::string(i ? ", " : "") + "{\"title\": " + json_string(messages[i].title) +
                ", \"text\": " + json_string(messages[i].text()) + "}";
@@ -180,11 +181,13 @@ int calc_command(const std::vector<std::string_view>& args, std::FILE* out, std:
         return 1;
     }
     last_flow_equation = calc_record.flow_equation;
-    const int solved = calculate_record();
-    write_messages(collector, err);
-    const std::string text = json ? results_json(solved, collector) : results_text();
+    const CalcOutcome outcome = calculate_current_tag();
+    std::vector<MessageText> messages;
+    for (const CalcMessage& m : outcome.messages) messages.push_back(message_text(m));
+    write_messages(messages, err);
+    const std::string text = json ? results_json(outcome.solved(), messages) : results_text();
     std::fputs(text.c_str(), out);
-    return solved ? 0 : 1;
+    return outcome.solved() ? 0 : 1;
 }
 
 // Opens an existing project; its failure written as the program would show it.
