@@ -6,7 +6,7 @@
 
 #include "config/options_file.h"
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "testing/scratch_dir.h"
 

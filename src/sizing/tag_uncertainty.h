@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "config/uncertainty_settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/flow_uncertainty.h"
 #include "sizing/iso_5167_devices.h"
 
