@@ -100,6 +100,10 @@ constexpr MessageLine lines[] = {
     {W, 26, 14, 16, "Cannot guarantee results of calculation.  Please"},
     {W, 26, 15, 16, "check all data for this tag prior to calculating"},
     {W, 26, 16, 16, "the sizing parameter!"},
+    // WARNING #31
+    {W, 31, 12, 16, "The pressure ratio p2/p1 must be at least %4.2f for"},
+    {W, 31, 13, 16, "the selected standard.  Calculated p2/p1 is %5.3f."},
+    {W, 31, 14, 16, "Cannot guarantee accuracy of expansion factor!"},
     // ERROR #1
     {E, 1, 12, 19, "The data entered will not iterate to a valid"},
     {E, 1, 13, 19, "solution.  Check your data carefully!       "},
@@ -309,6 +313,7 @@ constexpr MessageEntry entries[] = {
     with_values(W, 8, {}),
     with_values(W, 12, {11, 22, 17, 59}),
     with_values(W, 26, {}),
+    with_values(W, 31, {11, 14, 15, 69}),
     // Plain errors.
     plain(E, 1), plain(E, 2), plain(E, 3), plain(E, 4), plain(E, 5), plain(E, 6), plain(E, 7),
     plain(E, 8), plain(E, 9), plain(E, 10), plain(E, 11), plain(E, 12), plain(E, 13),

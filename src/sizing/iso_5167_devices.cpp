@@ -14,47 +14,11 @@ constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 double pow4(double b) { return (b * b) * (b * b); }
 
-// ---- limits of use ----
-
-// One row of limits: the device, the plate's taps (none: any) and the beta
-// range that selects the row (the ISA 1932 nozzle has two).  The lowest ReD
-// of a plate rises with beta and D: max(re_min, re_b2 beta^2 above
-// beta re_b2_from, re_b2d beta^2 D in mm).
-struct LimitRow {
-    IsoDevice device;
-    OrificeTaps taps;
-    double select_from, select_below;
-    IsoLimits limits;
-    double re_b2_from = 0.0, re_b2 = 0.0, re_b2d = 0.0;
-};
-
-constexpr std::array<LimitRow, 10> limit_rows = {{
-    // ISO 5167-2:2003 (5.3.1): d >= 12.5 mm, 50 <= D <= 1000 mm, 0.1 <= beta
-    // <= 0.75; ReD >= 5000 and >= 170 beta^2 D (flange taps) or, above beta
-    // 0.56, >= 16000 beta^2 (corner and D and D/2 taps); no upper ReD.
-    {D::orifice_plate, T::flange, 0.0, any, {12.5, 50.0, 1000.0, 0.10, 0.75, 5000.0, 0.0}, 0.0, 0.0, 170.0},
-    {D::orifice_plate, T::corner, 0.0, any, {12.5, 50.0, 1000.0, 0.10, 0.75, 5000.0, 0.0}, 0.56, 16000.0, 0.0},
-    {D::orifice_plate, T::d_and_d2, 0.0, any, {12.5, 50.0, 1000.0, 0.10, 0.75, 5000.0, 0.0}, 0.56, 16000.0, 0.0},
-    // ISO 5167-3:2003 (5.1), ISA 1932 nozzle: 50 <= D <= 500 mm, 0.3 <= beta
-    // <= 0.8; 7e4 <= ReD <= 1e7 below beta 0.44, 2e4 <= ReD <= 1e7 from 0.44.
-    {D::isa_1932_nozzle, T::none, 0.0, 0.44, {0.0, 50.0, 500.0, 0.30, 0.80, 7e4, 1e7}},
-    {D::isa_1932_nozzle, T::none, 0.44, any, {0.0, 50.0, 500.0, 0.30, 0.80, 2e4, 1e7}},
-    // ISO 5167-3:2003 (5.2), long radius nozzle: 50 <= D <= 630 mm, 0.2 <= beta <= 0.8, 1e4 <= ReD <= 1e7.
-    {D::long_radius_nozzle, T::none, 0.0, any, {0.0, 50.0, 630.0, 0.20, 0.80, 1e4, 1e7}},
-    // ISO 5167-3:2003 (5.3), Venturi nozzle: d >= 50 mm, 65 <= D <= 500 mm,
-    // 0.316 <= beta <= 0.775, 1.5e5 <= ReD <= 2e6.
-    {D::venturi_nozzle, T::none, 0.0, any, {50.0, 65.0, 500.0, 0.316, 0.775, 1.5e5, 2e6}},
-    // ISO 5167-4:2003 (5.5.2 to 5.5.4), classical Venturi tubes.
-    {D::venturi_as_cast, T::none, 0.0, any, {0.0, 100.0, 800.0, 0.30, 0.75, 2e5, 2e6}},
-    {D::venturi_machined, T::none, 0.0, any, {0.0, 50.0, 250.0, 0.40, 0.75, 2e5, 1e6}},
-    {D::venturi_rough_welded, T::none, 0.0, any, {0.0, 200.0, 1200.0, 0.40, 0.70, 2e5, 2e6}},
-}};
-
 // Every row of a device has the same beta range (the range in which the
 // standard states its C and its uncertainty).
 constexpr bool one_beta_range_per_device() {
-    for (const LimitRow& a : limit_rows)
-        for (const LimitRow& b : limit_rows)
+    for (const IsoLimitRow& a : iso_limit_rows)
+        for (const IsoLimitRow& b : iso_limit_rows)
             if (a.device == b.device &&
                 (a.limits.beta_low != b.limits.beta_low || a.limits.beta_high != b.limits.beta_high))
                 return false;
@@ -97,7 +61,7 @@ constexpr std::array<CoefficientUncertaintyRow, 10> coefficient_uncertainty_rows
 
 // The uncertainty rows of a device span exactly its beta range of use.
 constexpr bool uncertainty_rows_span_beta_ranges() {
-    for (const LimitRow& l : limit_rows) {
+    for (const IsoLimitRow& l : iso_limit_rows) {
         double lo = any, hi = -any;
         for (const CoefficientUncertaintyRow& u : coefficient_uncertainty_rows) {
             if (u.device != l.device) continue;
@@ -112,7 +76,7 @@ static_assert(uncertainty_rows_span_beta_ranges());
 
 // ISO 5167-2:2003 (5.3.3.1), additions for orifice plates: 0.9 (0.75 - beta)
 // (2.8 - D / 25.4) % for D below 71.12 mm, 0.5 % for beta above 0.5 with ReD below 10 000.
-constexpr double small_pipe_mm = 71.12;
+constexpr double small_pipe_in = 2.8;  // 71.12 mm
 constexpr double mm_per_inch = 25.4;
 constexpr double low_re_beta = 0.5;
 constexpr double low_re = 10000.0;
@@ -209,7 +173,7 @@ double isentropic_expansibility(double beta, double kappa, double dp_over_p1) {
 }
 
 std::optional<IsoLimits> iso_limits(IsoDevice device, double beta, double pipe_mm, OrificeTaps taps) {
-    for (const LimitRow& row : limit_rows) {
+    for (const IsoLimitRow& row : iso_limit_rows) {
         if (row.device != device || !(beta >= row.select_from && beta < row.select_below)) continue;
         if (row.taps != T::none && row.taps != taps) continue;
         IsoLimits l = row.limits;
@@ -226,7 +190,8 @@ std::optional<double> coefficient_uncertainty_pct(IsoDevice device, double beta,
         if (row.device != device || !(beta >= row.beta_from && beta <= row.beta_to)) continue;
         double u = row.a + row.b * beta + row.c4 * pow4(beta);
         if (device == D::orifice_plate) {
-            if (pipe_mm < small_pipe_mm) u += 0.9 * (0.75 - beta) * (2.8 - pipe_mm / mm_per_inch);
+            const double below_small_pipe = small_pipe_in - pipe_mm / mm_per_inch;
+            if (below_small_pipe > 0.0) u += 0.9 * (0.75 - beta) * below_small_pipe;
             if (beta > low_re_beta && re_d < low_re) u += low_re_addition_pct;
         }
         if (!std::isfinite(u)) return std::nullopt;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -69,6 +70,47 @@ struct IsoLimits {
     double re_min, re_max;
 };
 inline constexpr double min_pressure_ratio = 0.75;
+
+// One row of limits: the device, the plate's taps (none: any) and the beta
+// range [select_from, select_below) that selects the row (the ISA 1932
+// nozzle has two).  The lowest ReD of a plate rises with beta and D:
+// max(re_min, re_b2 beta^2 above beta re_b2_from, re_b2d beta^2 D in mm).
+struct IsoLimitRow {
+    IsoDevice device;
+    OrificeTaps taps;
+    double select_from, select_below;
+    IsoLimits limits;
+    double re_b2_from = 0.0, re_b2 = 0.0, re_b2d = 0.0;
+};
+
+inline constexpr double any_beta_ratio = std::numeric_limits<double>::infinity();
+
+inline constexpr IsoLimitRow iso_limit_rows[] = {
+    // ISO 5167-2:2003 (5.3.1): d >= 12.5 mm, 50 <= D <= 1000 mm, 0.1 <= beta
+    // <= 0.75; ReD >= 5000 and >= 170 beta^2 D (flange taps) or, above beta
+    // 0.56, >= 16000 beta^2 (corner and D and D/2 taps); no upper ReD.
+    {IsoDevice::orifice_plate, OrificeTaps::flange, 0.0, any_beta_ratio, {12.5, 50.0, 1000.0, 0.10, 0.75, 5000.0, 0.0},
+     0.0, 0.0, 170.0},
+    {IsoDevice::orifice_plate, OrificeTaps::corner, 0.0, any_beta_ratio, {12.5, 50.0, 1000.0, 0.10, 0.75, 5000.0, 0.0},
+     0.56, 16000.0, 0.0},
+    {IsoDevice::orifice_plate, OrificeTaps::d_and_d2, 0.0, any_beta_ratio,
+     {12.5, 50.0, 1000.0, 0.10, 0.75, 5000.0, 0.0}, 0.56, 16000.0, 0.0},
+    // ISO 5167-3:2003 (5.1), ISA 1932 nozzle: 50 <= D <= 500 mm, 0.3 <= beta
+    // <= 0.8; 7e4 <= ReD <= 1e7 below beta 0.44, 2e4 <= ReD <= 1e7 from 0.44.
+    {IsoDevice::isa_1932_nozzle, OrificeTaps::none, 0.0, 0.44, {0.0, 50.0, 500.0, 0.30, 0.80, 7e4, 1e7}},
+    {IsoDevice::isa_1932_nozzle, OrificeTaps::none, 0.44, any_beta_ratio, {0.0, 50.0, 500.0, 0.30, 0.80, 2e4, 1e7}},
+    // ISO 5167-3:2003 (5.2), long radius nozzle: 50 <= D <= 630 mm, 0.2 <= beta <= 0.8, 1e4 <= ReD <= 1e7.
+    {IsoDevice::long_radius_nozzle, OrificeTaps::none, 0.0, any_beta_ratio, {0.0, 50.0, 630.0, 0.20, 0.80, 1e4, 1e7}},
+    // ISO 5167-3:2003 (5.3), Venturi nozzle: d >= 50 mm, 65 <= D <= 500 mm,
+    // 0.316 <= beta <= 0.775, 1.5e5 <= ReD <= 2e6.
+    {IsoDevice::venturi_nozzle, OrificeTaps::none, 0.0, any_beta_ratio,
+     {50.0, 65.0, 500.0, 0.316, 0.775, 1.5e5, 2e6}},
+    // ISO 5167-4:2003 (5.5.2 to 5.5.4), classical Venturi tubes.
+    {IsoDevice::venturi_as_cast, OrificeTaps::none, 0.0, any_beta_ratio, {0.0, 100.0, 800.0, 0.30, 0.75, 2e5, 2e6}},
+    {IsoDevice::venturi_machined, OrificeTaps::none, 0.0, any_beta_ratio, {0.0, 50.0, 250.0, 0.40, 0.75, 2e5, 1e6}},
+    {IsoDevice::venturi_rough_welded, OrificeTaps::none, 0.0, any_beta_ratio,
+     {0.0, 200.0, 1200.0, 0.40, 0.70, 2e5, 2e6}},
+};
 
 // The limits for beta (the ISA 1932 nozzle's ReD range and the orifice
 // plate's lowest ReD follow beta), the pipe I.D. in mm (the flange-tapped

@@ -8,24 +8,9 @@
 
 #include "config/uncertainty_settings.h"
 #include "record/calculation_record.h"
+#include "sizing/coefficient_uncertainty.h"
 #include "sizing/flow_uncertainty.h"
 #include "sizing/iso_5167_devices.h"
-
-// The ISO 5167 device the record's meter and standard choose; nullopt for a
-// meter or standard outside ISO 5167-2 to -4 (which state no uncertainty).
-std::optional<IsoDevice> iso_device_of(const CalcRecord& r);
-
-// The figures ISO 5167 states for C and epsilon at one operating point,
-// percent at about 95 %.  eps is 0 for a liquid.
-struct StatedUncertainty {
-    std::optional<double> c_pct;
-    std::optional<double> eps_pct;
-};
-
-// At the record's own operating point: the beta, pipe I.D. and Reynolds number
-// of the record, with epsilon at `dp` (inches of water) against the record's
-// flowing pressure and tap location.
-StatedUncertainty stated_uncertainty(const CalcRecord& r, IsoDevice device, double re_d, double dp);
 
 enum class TagUncertaintyStatus : int8_t {
     no_iso_standard,   // the meter and standard state no uncertainty
