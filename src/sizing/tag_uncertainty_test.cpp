@@ -73,3 +73,37 @@ TEST(TagUncertainty, LiquidHasNoExpansibilityFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stated figures of the Calculated Results window for the nozzles and
+// tubes: a long radius nozzle under ISO 5167-3 states U_C 2.0 % and U_eps
+// 2 dp / p1 = 2 x 0.0230797 = 0.0461594 %; the
+// ASME equations of the same nozzle state nothing.  (dp / p1 = 0.0230797.)
+TEST(TagUncertainty, StatedFiguresOfNozzlesAndTubes) {
+    CalcRecord r = iso_plate();
+    r.meter_type = meter_nozzle;
+    r.meter_style = 1;
+    r.standard = standard_iso_5167_3_2003;
+    CoefficientUncertainty u = iso_5167_uncertainty(r);
+    ASSERT_TRUE(u.c_known && u.y_known);
+    EXPECT_EQ(u.c_pct, 2.0);
+    EXPECT_NEAR(u.y_pct, 0.0461594, 1e-7);
+    r.standard = standard_stolz;
+    u = iso_5167_uncertainty(r);
+    EXPECT_FALSE(u.c_known || u.y_known);
+    // A machined tube of beta 0.6: U_C 1.0 %; 0.6^8 = 0.0167962, so
+    // U_eps = (4 + 1.67962) x 0.0230797 = 0.1310838 %.
+    r.meter_type = meter_venturi;
+    r.standard = standard_iso_5167_4_2003;
+    u = iso_5167_uncertainty(r);
+    EXPECT_EQ(u.c_pct, 1.0);
+    EXPECT_NEAR(u.y_pct, 0.1310838, 1e-7);
+    // A liquid states no Y figure at all.
+    r.flow_equation = eq_liq_mass_density;
+    u = iso_5167_uncertainty(r);
+    EXPECT_TRUE(u.c_known);
+    EXPECT_FALSE(u.y_known);
+}
+
+}  // namespace
