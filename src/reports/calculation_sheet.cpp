@@ -399,8 +399,10 @@ void flow_uncertainty_section(PrintStream& out) {
         print_field_line(out, "The standard states no uncertainty of C or Y for this tag.");
         return;
     }
-    print_field_line(out, "Relative Uncertainty, %%:%2sSens.%6sNormal Flow%9sMaximum Flow", sp, sp, sp);
-    print_field_line(out, "%34su, %%  s x u, %%%7su, %%  s x u, %%", sp, sp);
+    // Columns: the label to 25, the sensitivity to 31, then u and s x u ending
+    // at 39 and 48 for the normal flow, at 59 and 68 for the maximum flow.
+    print_field_line(out, "Relative Uncertainty, %%:%2sSens.%6sNormal Flow%8sMaximum Flow", sp, sp, sp);
+    print_field_line(out, "%35su, %% s x u, %%%7su, %% s x u, %%", sp, sp);
     const std::array<std::string, budget_terms> labels = {
         "Discharge Coefficient, C", std::string("Expansion Factor, Y") + tap_digit(), "Bore, d", "Pipe I.D., D",
         "Differential, dP", "Flowing Density, Df"};
@@ -410,9 +412,9 @@ void flow_uncertainty_section(PrintStream& out) {
         print_field_line(out, "%-25s%6.4f%8.3f%9.3f%11.3f%9.3f", labels[i].c_str(), n.sensitivity, n.u_pct,
                          n.contribution_pct, m.u_pct, m.contribution_pct);
     }
-    print_field_line(out, "Combined, u(qm), k = 1:%25s%9.3f%20s%9.3f", sp, t.normal.budget.combined_pct, sp,
+    print_field_line(out, "Combined, u(qm), k = 1:%15s%9.3f%11s%9.3f", sp, t.normal.budget.combined_pct, sp,
                      t.maximum.budget.combined_pct);
-    print_field_line(out, "Expanded, U(qm), k = 2 (95 %%):%17s%9.3f%20s%9.3f", sp, t.normal.budget.expanded_pct, sp,
+    print_field_line(out, "Expanded, U(qm), k = 2 (95 %%):%8s%9.3f%11s%9.3f", sp, t.normal.budget.expanded_pct, sp,
                      t.maximum.budget.expanded_pct);
     print_field_line(out, "Inputs (k = 1): d %.3f %%, D %.3f %%, dP %.3f %% of span, Df %.3f %%", s.bore_pct,
                      s.pipe_pct, s.dp_span_pct, s.density_pct);
