@@ -6,6 +6,8 @@
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "sizing/calculate.h"
+#include "sizing/discharge_coefficients.h"
+#include "sizing/expansion_factors.h"
 #include "sizing/limits.h"
 #include "sizing/solvers.h"
 #include "testing/engine_fixture.h"
@@ -189,6 +191,65 @@ TEST_F(IsoSolvers, TheStandardsOwnLimitsRaiseTheLimitWarnings) {
     out = calculate(calc_record, context);
     ASSERT_TRUE(out.solved());
     for (const CalcMessage& m : out.messages) EXPECT_NE(m.number, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Files written before these choices hold nozzles and venturis under codes
+// 0 to 6 (a code left from an orifice plate among them): they keep the ASME
+// equations.  Only code 7 on the long radius, ISA and venturi nozzles and
+// code 8 on the three venturi tubes choose the ISO forms; code 7 on a
+// throat-tap nozzle or a venturi, code 8 on a nozzle, choose nothing new.
+TEST(IsoCodes, EarlierCodesKeepTheAsmeEquations) {
+    CalcRecord r;
+    apply_new_defaults(r);
+    r.meter_type = meter_nozzle;
+    r.meter_style = 1;
+    r.beta = 0.5;
+    r.fad = 1.0001;
+    r.fapd = 1.0002;
+    r.pipe_id = 4.026;
+    r.reynolds = 1e6;
+    CalcMessages m;
+    // ASME long-radius nozzle, ASME MFC-3M (1989): C = 0.9975 - 6.53 sqrt(b / Re), b = Fa beta / FaD.
+    const double b = r.fad * r.beta / r.fapd;
+    const double asme = 0.9975 - 6.53 * std::sqrt(b) / std::sqrt(r.reynolds);
+    for (int code = 0; code <= 6; ++code) {
+        r.standard = static_cast<int16_t>(code);
+        EXPECT_EQ(discharge_coefficient(r, m), asme) << code;
+    }
+    r.standard = standard_iso_5167_4_2003;
+    EXPECT_EQ(discharge_coefficient(r, m), asme);
+    r.standard = standard_iso_5167_3_2003;
+    EXPECT_EQ(discharge_coefficient(r, m), iso_5167_3_coefficient(1, 0.5, 1e6));
+    r.meter_style = 2;  // throat tap: no ISO form
+    const double throat = discharge_coefficient(r, m);
+    r.standard = standard_stolz;
+    EXPECT_EQ(discharge_coefficient(r, m), throat);
+
+    r.meter_type = meter_venturi;
+    r.meter_style = 2;
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        r.standard = static_cast<int16_t>(code);
+        EXPECT_EQ(discharge_coefficient(r, m), 0.984) << code;
+    }
+    // The expansion factor: the ASME isentropic form for the earlier codes,
+    // the ISO form (at beta as it stands) for code 8; they differ by the
+    // thermal expansion of beta only.
+    r.flow_equation = eq_gas_vol_pvt_base;
+    r.flow_pressure = 100.0;
+    r.k_or_fp = 1.3;
+    r.dp_norm = 100.0;
+    r.standard = standard_stolz;
+    const double y_asme = expansion_factor(r, 0);
+    r.standard = standard_iso_5167_4_2003;
+    const double y_iso = expansion_factor(r, 0);
+    EXPECT_NEAR(y_iso, iso_5167_isentropic_expansibility(0.5, 100.0, 100.0 - 100.0 / 27.73, 1.3), 1e-13);
+    EXPECT_NE(y_asme, y_iso);
+    EXPECT_NEAR(y_asme, y_iso, 1e-5);
+    EXPECT_TRUE(m.empty());
 }
 
 }  // namespace
