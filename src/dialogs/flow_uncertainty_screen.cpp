@@ -81,7 +81,8 @@ void draw_no_budget(const TagUncertainty& t) {
     } else {
         text(8, label_col, "The standard states no uncertainty for the discharge");
         text(9, label_col, "coefficient or the expansion factor of this tag: its beta,");
-        text(10, label_col, "differential or pressure lies outside the standard's range.");
+        text(10, label_col, "differential or pressure lies outside the standard's range,");
+        text(11, label_col, "or the flow is a critical drop, which the standard does not cover.");
     }
 }
 

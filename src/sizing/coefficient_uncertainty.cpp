@@ -31,7 +31,8 @@ StatedUncertainty stated_uncertainty(const CalcRecord& r, IsoDevice device, doub
 CoefficientUncertainty iso_5167_uncertainty(const CalcRecord& r) {
     CoefficientUncertainty u;
     const std::optional<IsoDevice> device = iso_device_of(r);
-    if (!device) return u;
+    // A critical drop is no flow of ISO 5167 (a liquid's flashes).
+    if (!device || is_critical_calc(r.calc_type)) return u;
     const StatedUncertainty s = stated_uncertainty(r, *device, r.reynolds, r.dp_norm);
     u.c_known = s.c_pct.has_value();
     u.c_pct = s.c_pct.value_or(0.0);

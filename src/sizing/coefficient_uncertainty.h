@@ -32,5 +32,6 @@ struct CoefficientUncertainty {
 // number and normal differential) for the meter and standard of the record:
 // ISO 5167-2:2003 (5.3.3) for an orifice plate it governs, ISO 5167-3:2003
 // and -4:2003 for the nozzles and venturi tubes they govern; nothing known for
-// any other meter or standard, and no Y figure for a liquid.
+// any other meter or standard or in a critical drop, and no Y figure for a
+// liquid.
 CoefficientUncertainty iso_5167_uncertainty(const CalcRecord& r);

@@ -10,6 +10,8 @@ TagUncertainty tag_uncertainty(const CalcRecord& r, const UncertaintySettings& s
     if (!device) return t;
     t.device = *device;
     t.status = TagUncertaintyStatus::not_stated;
+    // A liquid's critical drop flashes: no flow of ISO 5167, which needs it single-phase.
+    if (is_critical_calc(r.calc_type)) return t;
     const double re_max = r.flow_norm > 0.0 ? r.reynolds * r.flow_max / r.flow_norm : r.reynolds;
     const struct {
         OperatingPointUncertainty& point;

@@ -14,7 +14,8 @@
 
 enum class TagUncertaintyStatus : int8_t {
     no_iso_standard,   // the meter and standard state no uncertainty
-    not_stated,        // outside the range in which the standard states C or epsilon
+    not_stated,        // outside the range in which the standard states C or epsilon,
+                       // or a critical drop (the standard's flow is single-phase and not choked)
     given,
 };
 

@@ -107,3 +107,22 @@ TEST(TagUncertainty, StatedFiguresOfNozzlesAndTubes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A liquid's critical drop through an ISO nozzle flashes: no stated figure, no budget.
+TEST(TagUncertainty, CriticalDropStatesNothing) {
+    CalcRecord r = iso_plate();
+    r.meter_type = meter_nozzle;
+    r.meter_style = 3;
+    r.standard = standard_iso_5167_3_2003;
+    r.flow_equation = eq_liq_mass_density;
+    r.calc_type = calc_crit_bore;
+    const CoefficientUncertainty u = iso_5167_uncertainty(r);
+    EXPECT_FALSE(u.c_known || u.y_known);
+    EXPECT_EQ(tag_uncertainty(r, default_uncertainty_settings).status, TagUncertaintyStatus::not_stated);
+    r.calc_type = calc_bore;
+    EXPECT_EQ(tag_uncertainty(r, default_uncertainty_settings).status, TagUncertaintyStatus::given);
+}
+
+}  // namespace
