@@ -246,6 +246,12 @@ constexpr MessageLine lines[] = {
     // ERROR #43
     {E, 43, 12, 16, "Sizing parameter  not calculated.   Must calculate"},
     {E, 43, 13, 16, "before the flow uncertainty can be shown!"},
+    // ERROR #46
+    {E, 46, 12, 15, "PDF output needs the cairo graphics library, which"},
+    {E, 46, 13, 15, "is not installed (Debian package libcairo2)!"},
+    // ERROR #47
+    {E, 47, 12, 15, "PDF output needs a monospaced font with box-drawing"},
+    {E, 47, 13, 15, "characters (Debian package fonts-dejavu-core)!"},
     // ERROR #100
     {E, 100, 10, 18, "Configuration file \"QUORVEL.INI\" corrupted!"},
     {E, 100, 11, 18, "Cannot remove  and overwrite until Dos file"},
@@ -320,7 +326,7 @@ constexpr MessageEntry entries[] = {
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
     plain(E, 24), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
-    plain(E, 36, msg_values), plain(E, 37), plain(E, 43),
+    plain(E, 36, msg_values), plain(E, 37), plain(E, 43), plain(E, 46), plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <initializer_list>
 
 // True when x is neither an infinity nor a NaN: its exponent bits are not
 // all ones.  An integer test, so that many of them run side by side.
@@ -13,8 +12,7 @@ inline bool finite_bits(double x) {
 }
 
 // True when every value is a finite number.
-inline bool all_finite(std::initializer_list<double> values) {
-    bool finite = true;
-    for (double v : values) finite &= finite_bits(v);
-    return finite;
+template <typename... Values>
+bool all_finite(Values... values) {
+    return (finite_bits(values) & ...);
 }

@@ -491,7 +491,9 @@ void signature_block(PrintStream& out) {
 }  // namespace
 
 void write_calculation_sheet(PrintStream& out) {
+    out.sheet_begins(SheetKind::calculation);
     heading_box(out);
+    out.header_ends();
     service_data(out);
     method_and_base(out);
     meter_pipe_data(out);

@@ -368,7 +368,9 @@ void notes_box(PrintStream& out) {
 }  // namespace
 
 void write_data_sheet(PrintStream& out) {
+    out.sheet_begins(SheetKind::data);
     title_block(out);
+    out.header_ends();
     tee_rule(out, form_top_left, form_top_right, form_top_middle, body_columns);
     Body body(out);
     service(body);

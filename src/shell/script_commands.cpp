@@ -30,6 +30,8 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/meter_descriptions.h"
+#include "shell/print_pdf_command.h"
+#include "shell/script_messages.h"
 #include "shell/sizing_driver.h"
 #include "sizing/coefficient_uncertainty.h"
 #include "sizing/tag_uncertainty.h"
@@ -52,22 +54,6 @@ void load_settings() {
         st.st_size == static_cast<off_t>(settings_image_size))
         load_configuration_file();
     record_new_defaults();
-}
-
-// Messages as "TITLE: text" lines.
-void write_messages(const std::vector<MessageText>& messages, std::FILE* err) {
-    for (const MessageText& m : messages)
-        std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
-}
-
-void write_messages(const MessageCollector& collector, std::FILE* err) { write_messages(collector.messages(), err); }
-
-// The message of a file that could not be opened or read.
-void report_read_failure(const CalcFileResult& result) {
-    if (result.status == CalcFileStatus::cannot_read)
-        show_dos_error(dos_code_for(result.err));
-    else
-        show_error(error_bad_file);
 }
 
 // The Calculated Results window as drawn on the in-memory screen, one line
@@ -330,6 +316,10 @@ private:
 };
 
 int print_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    if (is_picture_print(args)) {
+        const int status = print_picture_command(args, out, err);
+        return status == 2 ? usage_error(err) : status;
+    }
     std::string sheet, file, output;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && i + 1 < args.size())

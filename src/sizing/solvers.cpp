@@ -47,20 +47,19 @@ void set_choked_liquid_differential(CalcRecord& r) {
 
 // Every value a solution leaves in the record must be a number.
 bool results_finite(const CalcRecord& r) {
-    if (is_segmental_orifice(r) && !all_finite({r.hs, r.dc})) return false;
-    return all_finite({r.fad, r.fapd, r.f_drain, r.f_water_vapor, r.f_sat_quality, r.f_manometer,
-                       r.size_factor, r.reynolds, r.exp_factor, r.disch_coef, r.beta, r.bore,
-                       r.flow_max, r.flow_norm, r.dp_max, r.dp_norm});
+    if (is_segmental_orifice(r) && !all_finite(r.hs, r.dc)) return false;
+    return all_finite(r.fad, r.fapd, r.f_drain, r.f_water_vapor, r.f_sat_quality, r.f_manometer, r.size_factor,
+                      r.reynolds, r.exp_factor, r.disch_coef, r.beta, r.bore, r.flow_max, r.flow_norm, r.dp_max,
+                      r.dp_norm);
 }
 
 void stamp_calculation(const Calculation& c) {
     CalcRecord& r = c.record;
     set_text(r.calc_by, c.context.user_name);
     set_text(r.calc_date, text_of(r.date_text));
-    if (text_of(r.ds_element_mat).empty())
-        material_name(r.ds_element_mat, sizeof r.ds_element_mat, r.meter_mat, 0);
-    if (text_of(r.ds_pipe_mat).empty())
-        material_name(r.ds_pipe_mat, sizeof r.ds_pipe_mat, r.pipe_mat, 0);
+    // An empty data-sheet material takes the name of the calculation's material.
+    if (r.ds_element_mat[0] == '\0') material_name(r.ds_element_mat, sizeof r.ds_element_mat, r.meter_mat, 0);
+    if (r.ds_pipe_mat[0] == '\0') material_name(r.ds_pipe_mat, sizeof r.ds_pipe_mat, r.pipe_mat, 0);
 }
 
 // A failed solution leaves no result behind; ERROR #1 is the driver's.
