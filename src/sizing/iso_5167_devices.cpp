@@ -26,6 +26,25 @@ constexpr bool one_beta_range_per_device() {
 }
 static_assert(one_beta_range_per_device());
 
+// The name of each device, and the constant C of the classical Venturi
+// tubes, ISO 5167-4:2003: "as cast" (5.5.2) 0.984, machined (5.5.3) 0.995,
+// rough-welded sheet iron (5.5.4) 0.985 (0: a C of an equation).
+struct DeviceRow {
+    IsoDevice device;
+    std::string_view name;
+    double tube_c;
+};
+
+constexpr std::array<DeviceRow, 7> device_rows = {{
+    {D::orifice_plate, "ISO 5167-2:2003 ORIFICE PLATE", 0.0},
+    {D::isa_1932_nozzle, "ISO 5167-3:2003 ISA 1932 NOZZLE", 0.0},
+    {D::long_radius_nozzle, "ISO 5167-3:2003 LONG RADIUS NOZZLE", 0.0},
+    {D::venturi_nozzle, "ISO 5167-3:2003 VENTURI NOZZLE", 0.0},
+    {D::venturi_as_cast, "ISO 5167-4:2003 VENTURI, AS CAST", 0.984},
+    {D::venturi_machined, "ISO 5167-4:2003 VENTURI, MACHINED", 0.995},
+    {D::venturi_rough_welded, "ISO 5167-4:2003 VENTURI, ROUGH-WELDED", 0.985},
+}};
+
 // ---- uncertainty of C, percent at about 95 % ----
 
 // U_C = a + b beta + c4 beta^4 over beta_from <= beta <= beta_to; the first
@@ -107,15 +126,8 @@ constexpr std::array<ExpansibilityUncertaintyRow, 7> expansibility_uncertainty_r
 }  // namespace
 
 std::string_view iso_device_name(IsoDevice device) {
-    switch (device) {
-    case D::orifice_plate: return "ISO 5167-2:2003 ORIFICE PLATE";
-    case D::isa_1932_nozzle: return "ISO 5167-3:2003 ISA 1932 NOZZLE";
-    case D::long_radius_nozzle: return "ISO 5167-3:2003 LONG RADIUS NOZZLE";
-    case D::venturi_nozzle: return "ISO 5167-3:2003 VENTURI NOZZLE";
-    case D::venturi_as_cast: return "ISO 5167-4:2003 VENTURI, AS CAST";
-    case D::venturi_machined: return "ISO 5167-4:2003 VENTURI, MACHINED";
-    case D::venturi_rough_welded: return "ISO 5167-4:2003 VENTURI, ROUGH-WELDED";
-    }
+    for (const DeviceRow& row : device_rows)
+        if (row.device == device) return row.name;
     return {};
 }
 
@@ -137,14 +149,9 @@ double venturi_nozzle_coefficient(double beta) {
 }
 
 std::optional<double> venturi_tube_coefficient(IsoDevice device) {
-    // Classical Venturi tubes, ISO 5167-4:2003: "as cast" (5.5.2) 0.984,
-    // machined (5.5.3) 0.995, rough-welded sheet-iron (5.5.4) 0.985.
-    switch (device) {
-    case D::venturi_as_cast: return 0.984;
-    case D::venturi_machined: return 0.995;
-    case D::venturi_rough_welded: return 0.985;
-    default: return std::nullopt;
-    }
+    for (const DeviceRow& row : device_rows)
+        if (row.device == device && row.tube_c > 0.0) return row.tube_c;
+    return std::nullopt;
 }
 
 std::optional<double> iso_nozzle_venturi_coefficient(IsoDevice device, double beta, double re_d) {
