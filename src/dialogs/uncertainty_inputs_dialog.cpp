@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "config/uncertainty_settings.h"
 #include "messages/file_errors.h"
+#include "messages/help_screens.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
@@ -61,6 +62,7 @@ void uncertainty_inputs_dialog() {
         if (!number_unchanged(v, start, value_format)) s.*f.value = v;
         print_fitted(f.row, value_col, settings.attr_menu, value_format, s.*f.value);
         if (key == key_esc) break;
+        if (key == key_f1) help_flow_uncertainty();  // what the figures are; the field again
         if (key == key_enter && i == field_count - 1) break;
         if (key == key_up || key == key_shift_tab)
             i = (i + field_count - 1) % field_count;

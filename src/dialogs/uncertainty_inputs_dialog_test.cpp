@@ -8,6 +8,7 @@
 
 #include "config/options_file.h"
 #include "config/uncertainty_settings.h"
+#include "platform/headless.h"
 #include "platform/keys.h"
 #include "testing/headless_fixture.h"
 #include "testing/scratch_dir.h"
@@ -64,6 +65,26 @@ TEST_F(UncertaintyInputsDialogTest, UpWrapsEnterOnTheLastLeavesEscDrops) {
     uncertainty_inputs_dialog();
     reload_options();
     EXPECT_EQ(uncertainty_settings().bore_pct, 0.05);
+}
+
+// F1 shows the help over the form and comes back to the same field.
+TEST_F(UncertaintyInputsDialogTest, F1ShowsTheHelpAndKeepsTheField) {
+    keys.push_key(key_down);
+    keys.push_key(key_f1);
+    EXPECT_THROW(uncertainty_inputs_dialog(), HeadlessKeysExhausted);
+    bool help = false;
+    for (int row = 1; row <= screen_rows; ++row) help = help || row_text(row).find("FLOW UNCERTAINTY HELP") != std::string::npos;
+    EXPECT_TRUE(help);
+    SetUp();
+    keys.push_key(key_down);
+    keys.push_key(key_f1);
+    keys.push_key(key_esc);  // closes the help
+    type("0.4");
+    keys.push_key(key_enter);
+    keys.push_key(key_esc);
+    uncertainty_inputs_dialog();
+    reload_options();
+    EXPECT_EQ(uncertainty_settings().pipe_pct, 0.4);  // the second field, where F1 was pressed
 }
 
 // Leaving without a change writes no file.
