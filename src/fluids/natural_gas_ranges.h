@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "fluids/natural_gas_components.h"
+#include "fluids/natural_gas_state.h"
 
 enum class GasRange { normal, expanded, outside };
 
@@ -56,8 +57,6 @@ struct StateLimits {
     double t_min, t_max;  // K
     double p_max;         // kPa
 };
-inline constexpr double kelvin_of_fahrenheit(double f) { return (f + 459.67) / 1.8; }
-inline constexpr double kpa_per_psi = 6.894757293168361;  // 1 psi = 6894.757293168361 Pa
 inline constexpr StateLimits detail_normal_limits{kelvin_of_fahrenheit(17.0), kelvin_of_fahrenheit(143.0),
                                                   1750.0 * kpa_per_psi};
 inline constexpr StateLimits detail_expanded_limits{kelvin_of_fahrenheit(-200.0), kelvin_of_fahrenheit(760.0),

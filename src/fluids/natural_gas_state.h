@@ -6,6 +6,10 @@
 // sound in m/s; the mass density in kg/m3 is density x molar_mass.
 #pragma once
 
+// Units at the boundary with the record's psia and degrees Rankine.
+inline constexpr double kpa_per_psi = 6.894757293168361;  // 1 psi = 6894.757293168361 Pa
+inline constexpr double kelvin_of_fahrenheit(double f) { return (f + 459.67) / 1.8; }
+
 struct GasState {
     // The density search found a root (false: the state is not computed).
     bool converged = false;

@@ -151,6 +151,27 @@ void error_check_file(const char* name) {
     show_message(MessageFamily::error, 36, args);
 }
 
+namespace {
+
+void show_text_message(MessageFamily family, int number, const char* text) {
+    const char* t = text != nullptr ? text : "";
+    message_log_record(family, number, {}, t);
+    const std::array<MessageArg, 1> args{t};
+    show_message(family, number, args);
+}
+
+}  // namespace
+
+void error_not_natural_gas_component(const char* name) { show_text_message(MessageFamily::error, 38, name); }
+void error_no_physical_density(const char* where) { show_text_message(MessageFamily::error, 39, where); }
+void warn_natural_gas_range(const char* quantity) { show_text_message(MessageFamily::warning, 27, quantity); }
+
+void warn_mixture_file_full(int components) {
+    message_log_record(MessageFamily::warning, 28, {static_cast<double>(components)});
+    const std::array<MessageArg, 1> args{static_cast<double>(components)};
+    show_message(MessageFamily::warning, 28, args);
+}
+
 void warn_import_failed(const char* tag) {
     const char* t = tag != nullptr ? tag : "";
     message_log_record(MessageFamily::warning, 26, {}, t);
