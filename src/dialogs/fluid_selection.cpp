@@ -14,7 +14,7 @@
 #include "dialogs/fluid_fields.h"
 #include "fluids/property_database.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "record/fluid_analysis.h"
 #include "screen/keyboard.h"
@@ -167,13 +167,13 @@ void single_selection(FluidKind kind) {
         return;
     }
     if (const FluidMessages refusal = natural_gas_refusal(table, eos_code); !refusal.empty()) {
-        show_fluid_messages(refusal);
+        show_calc_messages(refusal);
         return;
     }
     pressure_temperature_form();
     const FluidResult r = kind == FluidKind::gas ? gas_properties(calc_record, table, eos_code, true)
                                                  : liquid_properties(calc_record, table, true);
-    show_fluid_messages(r.messages);
+    show_calc_messages(r.messages);
     if (!r.ended) {
         choose_and_store_flow_equation(kind, r);
         if (kind == FluidKind::gas) remember_gas_selection(eos_code, table, false);
@@ -240,27 +240,6 @@ int pressure_temperature_form() {
     }
     window_up(w);
     return result;
-}
-
-void show_fluid_messages(const FluidMessages& messages) {
-    for (const FluidMessage& m : messages) {
-        if (m.family == MessageFamily::warning) {
-            if (m.number == 27)
-                warn_natural_gas_range(m.text.c_str());
-            else
-                show_warning(m.number);
-            continue;
-        }
-        switch (m.number) {
-        case 20: error_base_vapor_low(m.value); break;
-        case 21: error_flow_vapor_low(m.value); break;
-        case 22: error_base_vapor_high(m.value); break;
-        case 23: error_flow_vapor_high(m.value); break;
-        case 38: error_not_natural_gas_component(m.text.c_str()); break;
-        case 39: error_no_physical_density(m.text.c_str()); break;
-        default: show_error(m.number); break;
-        }
-    }
 }
 
 void choose_and_store_flow_equation(FluidKind kind, const FluidResult& result) {

@@ -29,9 +29,6 @@ int choose_natural_gas_equation();
 // sheet: the equation and, for a mixture, the table's components.
 void remember_gas_selection(int eos_code, const ComponentTable& table, bool mixture);
 
-// Shows the messages of a calculation in the order they were raised.
-void show_fluid_messages(const FluidMessages& messages);
-
 // After a calculation that did not end the selection: the flow-equation
 // lists (the base/flowing list only when the base is available, else the
 // flowing-conditions code is taken without asking), then the properties

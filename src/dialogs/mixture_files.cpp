@@ -5,7 +5,7 @@
 
 #include "config/settings.h"
 #include "messages/file_errors.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
 #include "screen/file_selection.h"

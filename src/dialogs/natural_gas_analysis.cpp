@@ -20,7 +20,7 @@
 #include "fluids/property_database.h"
 #include "messages/messages.h"
 #include "numeric/rounding.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
@@ -249,7 +249,7 @@ bool build_table(const GasComposition& x, int eos_code, ComponentTable& table) {
         c.mole_fraction = x[at(k)];
         FluidMessages messages;
         component_vapor_pressures(c, FluidKind::gas, false, calc_record.base_temp, calc_record.flow_temp, messages);
-        show_fluid_messages(messages);
+        show_calc_messages(messages);
     }
     return true;
 }
@@ -284,7 +284,7 @@ void natural_gas_analysis() {
         ComponentTable table;
         if (!build_table(form.composition(), eos_code, table)) continue;
         const FluidResult r = gas_properties(calc_record, table, eos_code, false);
-        show_fluid_messages(r.messages);
+        show_calc_messages(r.messages);
         if (r.refused || r.sum_refused) continue;
         window_up(screen);
         if (!r.ended) {

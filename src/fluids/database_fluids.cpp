@@ -74,8 +74,10 @@ double average(const ComponentArrays& a, const std::array<double, max_table_comp
 bool determined(double v) { return std::isfinite(v) && v >= 0.0; }
 bool positive(double v) { return std::isfinite(v) && v > 0.0; }
 
-void raise(FluidResult& r, int number, double value = 0.0) {
-    r.messages.push_back({MessageFamily::error, number, value});
+// ERROR #n; #20 to #23 show the vapour pressure against the base or flowing
+// pressure (psia).
+void raise(FluidResult& r, int number, std::initializer_list<double> values = {}) {
+    r.messages.push_back(calc_error(number, values));
 }
 
 // One vapour pressure of the case table (psia).  `base` tells ERROR #30 from
@@ -97,7 +99,7 @@ double vapor_pressure_case(const PropertyRecord& r, FluidKind kind, bool single,
                                     r.vp_d) *
                      psia_per_bar;
     if (determined(p)) return p;
-    messages.push_back({MessageFamily::error, base ? 30 : 31, 0.0});
+    messages.push_back(calc_error(base ? 30 : 31));
     return none;
 }
 
@@ -158,7 +160,7 @@ FluidMessages natural_gas_refusal(const ComponentTable& t, int eos_code) {
     if (!is_natural_gas_method(eos_code)) return m;
     for (int i = 0; i < t.count; ++i) {
         if (t[i].method_component >= 0) continue;
-        m.push_back({MessageFamily::error, 38, 0.0, std::string(text_of(t[i].record.name))});
+        m.push_back(calc_error(38, {}, text_of(t[i].record.name)));
         break;
     }
     return m;
@@ -229,7 +231,7 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
     }
     if (!start_calculation(rec, t, FluidKind::gas, single, r)) return r;
     if (single && rec.flow_pressure >= r.pv_f) {
-        raise(r, 21, r.pv_f);
+        raise(r, 21, {r.pv_f, rec.flow_pressure});
         r.ended = true;
         return r;
     }
@@ -244,7 +246,7 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
     // Every Z, density, k and U set to 0: the properties could not be
     // determined (ERROR #27, or #39 from a natural-gas equation).
     auto undetermined = [&](int number, std::string text = {}) {
-        r.messages.push_back({MessageFamily::error, number, 0.0, std::move(text)});
+        r.messages.push_back(calc_error(number, {}, text));
         r.zb = r.zf = r.rho_b = r.rho_f = 0.0;
         rec.k_or_fp = 0.0;
         rec.viscosity = 0.0;
@@ -277,12 +279,12 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
         if (!state_at(rec.base_temp, rec.base_pressure, false, r.zb, r.rho_b)) return failure(false);
         r.base_available = true;
     } else {
-        raise(r, 20, r.pv_b);
+        raise(r, 20, {r.pv_b, rec.base_pressure});
         r.zb = r.rho_b = 0.0;
     }
 
     if (!single && rec.flow_pressure >= r.pv_f) {
-        raise(r, 21, r.pv_f);
+        raise(r, 21, {r.pv_f, rec.flow_pressure});
         r.ended = true;
         return r;
     }
@@ -314,8 +316,8 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
     // the state (base or flowing, whichever is outside first).
     if (natural_gas) {
         if (std::string text = composition_range_text(eos_code, x); !text.empty())
-            r.messages.push_back({MessageFamily::warning, 27, 0.0, std::move(text)});
-        if (!state_warning.empty()) r.messages.push_back({MessageFamily::warning, 27, 0.0, state_warning});
+            r.messages.push_back(calc_warning(27, {}, text));
+        if (!state_warning.empty()) r.messages.push_back(calc_warning(27, {}, state_warning));
     }
     return r;
 }
@@ -347,12 +349,12 @@ FluidResult liquid_properties(CalcRecord& rec, ComponentTable& t, bool single) {
         return v.volume;
     };
     auto warn_range = [&](bool warned) {
-        if (warned) r.messages.push_back({MessageFamily::warning, 25, 0.0});
+        if (warned) r.messages.push_back(calc_warning(25));
     };
 
     auto flowing = [&]() -> bool {
         if (rec.flow_pressure <= r.pv_f) {
-            raise(r, 23, r.pv_f);
+            raise(r, 23, {r.pv_f, rec.flow_pressure});
             r.ended = true;
             return false;
         }
@@ -388,7 +390,7 @@ FluidResult liquid_properties(CalcRecord& rec, ComponentTable& t, bool single) {
 
     auto base = [&]() -> bool {
         if (rec.base_pressure <= r.pv_b) {
-            raise(r, 22, r.pv_b);
+            raise(r, 22, {r.pv_b, rec.base_pressure});
             return true;
         }
         bool warned = false;

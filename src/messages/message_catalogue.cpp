@@ -258,6 +258,12 @@ constexpr MessageLine lines[] = {
     {E, 39, 13, 13, "the gas at this pressure and temperature (a liquid-"},
     {E, 39, 14, 13, "like or unstable state).  The properties could not"},
     {E, 39, 15, 13, "be determined.  Aborting..."},
+    // ERROR #46
+    {E, 46, 12, 15, "PDF output needs the cairo graphics library, which"},
+    {E, 46, 13, 15, "is not installed (Debian package libcairo2)!"},
+    // ERROR #47
+    {E, 47, 12, 15, "PDF output needs a monospaced font with box-drawing"},
+    {E, 47, 13, 15, "characters (Debian package fonts-dejavu-core)!"},
     // ERROR #100
     {E, 100, 10, 18, "Configuration file \"QUORVEL.INI\" corrupted!"},
     {E, 100, 11, 18, "Cannot remove  and overwrite until Dos file"},
@@ -333,7 +339,8 @@ constexpr MessageEntry entries[] = {
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
     plain(E, 24), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
-    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values),
+    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values), plain(E, 46),
+    plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
 #include "reports/sheet_values.h"
@@ -369,7 +369,9 @@ void notes_box(PrintStream& out) {
 }  // namespace
 
 void write_data_sheet(PrintStream& out) {
+    out.sheet_begins(SheetKind::data);
     title_block(out);
+    out.header_ends();
     tee_rule(out, form_top_left, form_top_right, form_top_middle, body_columns);
     Body body(out);
     service(body);

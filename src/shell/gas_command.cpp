@@ -19,7 +19,7 @@
 #include "messages/message_collector.h"
 #include "numeric/rounding.h"
 #include "platform/text_encoding.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {
@@ -219,9 +219,9 @@ int database_result(int code, const std::vector<Component>& gas, double total, d
         m.mole_fraction = c.amount / total;
         if (!single) component_vapor_pressures(m, FluidKind::gas, false, rec.base_temp, rec.flow_temp, messages);
     }
-    show_fluid_messages(messages);
+    show_calc_messages(messages);
     const FluidResult r = gas_properties(rec, table, code, single);
-    show_fluid_messages(r.messages);
+    show_calc_messages(r.messages);
     write_messages(collector, err);
     if (r.ended || !(r.zf > 0.0)) return 1;
     constexpr double kg_m3_per_lb_ft3 = 16.01846337396;

@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "messages/messages.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "testing/headless_fixture.h"

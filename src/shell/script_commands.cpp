@@ -30,6 +30,8 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/meter_descriptions.h"
+#include "shell/print_pdf_command.h"
+#include "shell/script_messages.h"
 #include "shell/sizing_driver.h"
 
 namespace {
@@ -50,20 +52,6 @@ void load_settings() {
         st.st_size == static_cast<off_t>(settings_image_size))
         load_configuration_file();
     record_new_defaults();
-}
-
-// Every collected message as "TITLE: text" lines.
-void write_messages(const MessageCollector& collector, std::FILE* err) {
-    for (const CollectedMessage& m : collector.messages())
-        std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
-}
-
-// The message of a file that could not be opened or read.
-void report_read_failure(const CalcFileResult& result) {
-    if (result.status == CalcFileStatus::cannot_read)
-        show_dos_error(dos_code_for(result.err));
-    else
-        show_error(error_bad_file);
 }
 
 // The Calculated Results window as drawn on the in-memory screen, one line
@@ -118,7 +106,7 @@ std::string json_quantity(double shown, const std::string& unit) {
     return "{\"value\": " + json_number(shown) + ", \"unit\": " + json_string(unit) + "}";
 }
 
-std::string results_json(int solved, const MessageCollector& collector) {
+std::string results_json(bool solved, const std::vector<MessageText>& messages) {
     const CalcRecord& r = calc_record;
     const int flow_q = flow_category(r.flow_equation);
     const std::string flow_unit = unit_label(flow_q);
@@ -145,7 +133,6 @@ std::string results_json(int solved, const MessageCollector& collector) {
     for (std::size_t i = 0; i < std::size(rows); ++i)
         out += "    \"" + std::string(rows[i].first) + "\": " + rows[i].second + (i + 1 < std::size(rows) ? ",\n" : "\n");
     out += "  },\n  \"messages\": [";
-    const auto& messages = collector.messages();
     for (std::size_t i = 0; i < messages.size(); ++i)
         out += std::string(i ? ", " : "") + "{\"title\": " + json_string(messages[i].title) +
                ", \"text\": " + json_string(messages[i].text()) + "}";
@@ -181,11 +168,13 @@ int calc_command(const std::vector<std::string_view>& args, std::FILE* out, std:
         return 1;
     }
     last_flow_equation = calc_record.flow_equation;
-    const int solved = calculate_record();
-    write_messages(collector, err);
-    const std::string text = json ? results_json(solved, collector) : results_text();
+    const CalcOutcome outcome = calculate_current_tag();
+    std::vector<MessageText> messages;
+    for (const CalcMessage& m : outcome.messages) messages.push_back(message_text(m));
+    write_messages(messages, err);
+    const std::string text = json ? results_json(outcome.solved(), messages) : results_text();
     std::fputs(text.c_str(), out);
-    return solved ? 0 : 1;
+    return outcome.solved() ? 0 : 1;
 }
 
 // Opens an existing project; its failure written as the program would show it.
@@ -304,6 +293,10 @@ private:
 };
 
 int print_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    if (is_picture_print(args)) {
+        const int status = print_picture_command(args, out, err);
+        return status == 2 ? usage_error(err) : status;
+    }
     std::string sheet, file, output;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && i + 1 < args.size())

@@ -5,6 +5,8 @@
 //   quorvel export PROJECT.prj [-o FILE.csv]
 //   quorvel import PROJECT.prj FILE.csv
 //   quorvel print calc|data|calibration FILE.cal [-o FILE.txt]
+//   quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]
+//   quorvel print calibration FILE.cal --svg [-o FILE.svg]
 //   quorvel gas ...                    a gas's properties (shell/gas_command.h)
 //
 // They need no terminal: the calculation runs on an in-memory screen and
@@ -25,6 +27,8 @@ inline constexpr std::string_view script_command_forms =
     "       quorvel export PROJECT.prj [-o FILE.csv]\n"
     "       quorvel import PROJECT.prj FILE.csv\n"
     "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n"
+    "       quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]\n"
+    "       quorvel print calibration FILE.cal --svg [-o FILE.svg]\n"
     "       quorvel gas [--method detail|gerg|srk|rk|bwr] --pressure P --temperature T (--mix FILE.mix | KEY=PERCENT ...) [--json]\n";
 
 // True when the first argument names one of the commands above.
