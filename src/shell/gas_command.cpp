@@ -117,7 +117,7 @@ void write_messages(const MessageCollector& collector, std::FILE* err) {
 std::string json_number(double v) {
     if (!std::isfinite(v)) return "null";
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
+    std::snprintf(buf, sizeof buf, "%#.17g", v);  // 17 significant digits, trailing zeros kept
     return buf;
 }
 
