@@ -108,6 +108,10 @@ constexpr MessageLine lines[] = {
     // WARNING #28
     {W, 28, 12, 14, "A mixture file holds at most 15 components; this"},
     {W, 28, 13, 14, "gas analysis has %d.  The file was not saved!"},
+    // WARNING #31
+    {W, 31, 12, 16, "The pressure ratio p2/p1 must be at least %4.2f for"},
+    {W, 31, 13, 16, "the selected standard.  Calculated p2/p1 is %5.3f."},
+    {W, 31, 14, 16, "Cannot guarantee accuracy of expansion factor!"},
     // ERROR #1
     {E, 1, 12, 19, "The data entered will not iterate to a valid"},
     {E, 1, 13, 19, "solution.  Check your data carefully!       "},
@@ -258,6 +262,9 @@ constexpr MessageLine lines[] = {
     {E, 39, 13, 13, "the gas at this pressure and temperature (a liquid-"},
     {E, 39, 14, 13, "like or unstable state).  The properties could not"},
     {E, 39, 15, 13, "be determined.  Aborting..."},
+    // ERROR #43
+    {E, 43, 12, 16, "Sizing parameter  not calculated.   Must calculate"},
+    {E, 43, 13, 16, "before the flow uncertainty can be shown!"},
     // ERROR #46
     {E, 46, 12, 15, "PDF output needs the cairo graphics library, which"},
     {E, 46, 13, 15, "is not installed (Debian package libcairo2)!"},
@@ -333,14 +340,15 @@ constexpr MessageEntry entries[] = {
     with_values(W, 26, {}),
     with_values(W, 27, {}),
     with_values(W, 28, {}),
+    with_values(W, 31, {11, 14, 15, 69}),
     // Plain errors.
     plain(E, 1), plain(E, 2), plain(E, 3), plain(E, 4), plain(E, 5), plain(E, 6), plain(E, 7),
     plain(E, 8), plain(E, 9), plain(E, 10), plain(E, 11), plain(E, 12), plain(E, 13),
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
     plain(E, 24), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
-    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values), plain(E, 46),
-    plain(E, 47),
+    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values), plain(E, 43),
+    plain(E, 46), plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

@@ -36,6 +36,7 @@ enum class ValueShape : int8_t {
     reynolds,        // the kind text, the limit, the calculated Reynolds number
     reynolds_only,   // the calculated Reynolds number
     max_beta,        // the largest beta, the calculated beta
+    pressure_ratio,  // the least p2/p1 of the standard, the calculated p2/p1
     vapor_pressure,  // two absolute pressures in the pressure unit with its label
     text,            // one text (a tag, a file name, a component, a quantity)
     count,           // one whole number
@@ -52,7 +53,7 @@ constexpr ShapeRow kShapes[] = {
     {W, 6, ValueShape::reynolds},        {W, 7, ValueShape::reynolds},    {W, 8, ValueShape::reynolds_only},
     {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::text},       {E, 20, ValueShape::vapor_pressure},
     {E, 21, ValueShape::vapor_pressure}, {E, 22, ValueShape::vapor_pressure},
-    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},
+    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},      {W, 31, ValueShape::pressure_ratio},
     {W, 27, ValueShape::text},           {W, 28, ValueShape::count},      {E, 38, ValueShape::text},
     {E, 39, ValueShape::text},
 };
@@ -89,6 +90,10 @@ public:
         case ValueShape::max_beta:
             set({v[0], v[1]});
             logged_ = {v[0]};
+            break;
+        case ValueShape::pressure_ratio:
+            set({v[0], v[1]});
+            logged_ = {v[0], v[1]};
             break;
         case ValueShape::vapor_pressure:
             label_ = absolute_pressure_label();

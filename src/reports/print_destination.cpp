@@ -27,7 +27,7 @@ namespace {
 
 constexpr int printer_open_error = 100;  // DOS ERROR #7 "Error opening print device for printing file!"
 
-constexpr std::array<std::string_view, 3> destination_items = {"Printer", "File", "pDf"};
+constexpr std::array<std::string_view, 3> destination_items = {"Printer", "File", "PDF file"};
 constexpr std::string_view destination_title = "PRINT";
 constexpr int destination_row = 13, destination_col = 34;
 constexpr int frame_single = 1;

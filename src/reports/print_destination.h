@@ -22,7 +22,7 @@
 enum class PrintDestination : int {
     printer = 0,
     file = 1,
-    ask = 2,  // a pick list asks "Printer", "File" or "pDf"
+    ask = 2,  // a pick list asks "Printer", "File" or "PDF file"
     pdf_file = 3,
 };
 
@@ -32,7 +32,7 @@ inline constexpr std::string_view pdf_file_extension = "pdf";
 inline constexpr std::string_view printer_device_name = "lpt1";
 
 // Opens the destination of a report, asking what is needed on the way:
-//   ask      the pick list "Printer" / "File" / "pDf"; Esc prints nothing;
+//   ask      the pick list "Printer" / "File" / "PDF file"; Esc prints nothing;
 //   printer  DOS ERROR #7 when no spooler can be started (nothing printed);
 //            out_file_name becomes "lpt1";
 //   file     out_file_name cut before its extension, the file-name prompt

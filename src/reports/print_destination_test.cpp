@@ -145,7 +145,7 @@ TEST_F(PrintDestinationTest, ThePrinterGetsTheExactBytesAndTheDefaultCommand) {
 
 TEST_F(PrintDestinationTest, PickListFilePromptAndOverwriteQuestion) {
     EXPECT_THROW(open_print_destination(PrintDestination::ask), HeadlessKeysExhausted);
-    EXPECT_EQ(row_text(13, 34, 44), "\xDA\xC4 PRINT \xC4\xBF");
+    EXPECT_EQ(row_text(13, 34, 45), "\xDA\xC4\xC4 PRINT \xC4\xBF");
     EXPECT_EQ(row_text(14, 36, 42), "Printer");
     EXPECT_EQ(row_text(15, 36, 39), "File");
     EXPECT_EQ(cell_attr(15, 36), settings.attr_menu_hot);
@@ -187,12 +187,12 @@ TEST_F(PrintDestinationTest, PickListFilePromptAndOverwriteQuestion) {
     EXPECT_TRUE(dos_errors().empty());
 }
 
-// "pDf" in the pick list: the file-name prompt, NAME.pdf in the data
+// "PDF file" in the pick list (D chooses it: P and F are the rows above): the file-name prompt, NAME.pdf in the data
 // directory, and for an existing file the caution prompt without Append.
 TEST_F(PrintDestinationTest, APdfFileFromThePickList) {
     if (pdf_support() != PdfSupport::ready) GTEST_FAIL() << "PDF output needs libcairo2 and fonts-dejavu-core";
     EXPECT_THROW(open_print_destination(PrintDestination::ask), HeadlessKeysExhausted);
-    EXPECT_EQ(row_text(16, 36, 38), "pDf");
+    EXPECT_EQ(row_text(16, 36, 43), "PDF file");
     EXPECT_EQ(cell_attr(16, 37), settings.attr_menu_hot);
     video = VideoMemory{};
 

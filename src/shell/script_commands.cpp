@@ -10,6 +10,7 @@
 
 #include "config/config_files.h"
 #include "config/settings.h"
+#include "config/uncertainty_settings.h"
 #include "config/units.h"
 #include "messages/file_errors.h"
 #include "messages/message_collector.h"
@@ -33,6 +34,8 @@
 #include "shell/print_pdf_command.h"
 #include "shell/script_messages.h"
 #include "shell/sizing_driver.h"
+#include "sizing/coefficient_uncertainty.h"
+#include "sizing/tag_uncertainty.h"
 
 namespace {
 
@@ -106,10 +109,28 @@ std::string json_quantity(double shown, const std::string& unit) {
     return "{\"value\": " + json_number(shown) + ", \"unit\": " + json_string(unit) + "}";
 }
 
+// A stated uncertainty in percent, or null where none is stated.
+std::string json_percent(bool known, double pct) { return known ? json_number(pct) : "null"; }
+
+// The flow-rate budget's combined (k = 1) and expanded (k = 2) figures at
+// the normal and the maximum flow, percent; null where the tag's meter and
+// standard state none.
+std::string flow_uncertainty_json(bool solved) {
+    if (!solved) return "null";
+    const TagUncertainty t = tag_uncertainty(calc_record, uncertainty_settings());
+    if (t.status != TagUncertaintyStatus::given) return "null";
+    const auto point = [](const OperatingPointUncertainty& p) {
+        return "{\"combined_pct\": " + json_number(p.budget.combined_pct) +
+               ", \"expanded_pct\": " + json_number(p.budget.expanded_pct) + "}";
+    };
+    return "{\"normal\": " + point(t.normal) + ", \"maximum\": " + point(t.maximum) + "}";
+}
+
 std::string results_json(bool solved, const std::vector<MessageText>& messages) {
     const CalcRecord& r = calc_record;
     const int flow_q = flow_category(r.flow_equation);
     const std::string flow_unit = unit_label(flow_q);
+    const CoefficientUncertainty u = iso_5167_uncertainty(r);
     std::string out = "{\n";
     out += "  \"tag\": " + json_string(text_of(r.tag)) + ",\n";
     out += "  \"service\": " + json_string(text_of(r.service)) + ",\n";
@@ -129,6 +150,9 @@ std::string results_json(bool solved, const std::vector<MessageText>& messages) 
         {"dp_max", json_quantity(to_display(q_dp, r.dp_max), unit_label(q_dp))},
         {"dp_norm", json_quantity(to_display(q_dp, r.dp_norm), unit_label(q_dp))},
         {"pipe_id", json_quantity(to_display(q_pipe, r.pipe_id), unit_label(q_pipe))},
+        {"discharge_coefficient_uncertainty_pct", json_percent(solved && u.c_known, u.c_pct)},
+        {"expansion_factor_uncertainty_pct", json_percent(solved && u.y_known, u.y_pct)},
+        {"flow_uncertainty", flow_uncertainty_json(solved)},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i)
         out += "    \"" + std::string(rows[i].first) + "\": " + rows[i].second + (i + 1 < std::size(rows) ? ",\n" : "\n");

@@ -22,8 +22,9 @@ struct CalcMessage {
     //   WARNING #6, #7   Reynolds-number limit, the calculated Reynolds number
     //   WARNING #8       the calculated Reynolds number
     //   WARNING #12      largest beta, the calculated beta
-    //   ERROR #20 to #23 vapour pressure, the base or flowing pressure (psia)
     //   WARNING #28      the number of components
+    //   WARNING #31      least p2/p1 of the standard, the calculated p2/p1
+    //   ERROR #20 to #23 vapour pressure, the base or flowing pressure (psia)
     std::array<double, 3> values{};
     // A text value: "pipe" or "bore" of WARNING #6 and #7, a tag or a file
     // name; the component of ERROR #38, the equation and the conditions of

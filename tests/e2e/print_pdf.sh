@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The natural gas orifice of natural_gas_bore.sh sized through the menus and
-# printed as a PDF: File, pRint menu, print Calculation sheet, pDf, name CALC
+# printed as a PDF: File, pRint menu, print Calculation sheet, PDF file, name CALC
 # gives CALC.pdf in the data directory, one Letter page that holds the bore
 # line; printing it again asks "(O)verwrite, (C)ancel?".  The tag is saved as
 # GAS.cal, and the commands for scripts then write its sheet as PDF: two
@@ -28,7 +28,7 @@ print_calc_pdf() {
     send r
     wait_for "PRINT MENU"
     send c
-    wait_for "│ pDf     │"
+    wait_for "│ PDF file │"
     send d
     wait_for "ENTER FILE NAME ="
     send_text CALC
