@@ -4,9 +4,9 @@
 //     a_r/(RT) = sum_1^18 B_n T^-u_n rho - sum_13^18 C*_n T^-u_n rho_r
 //              + sum_13^58 C*_n T^-u_n rho_r^b_n exp(-c_n rho_r^k_n),
 // rho_r = K^3 rho, is evaluated in three stages of falling cost:
-//  - the gas: the mixing rules of K, U, G, Q, F and the B_n, from pair
-//    coefficients the compiler computes (every B_nij depends on the pair and
-//    the term only);
+//  - the gas: the mixing rules of K, U, G, Q, F and the B_n, from component
+//    and pair coefficients the compiler computes (every B_nij depends on the
+//    pair and the term only, and factorizes where E*_ij = G*_ij = 1);
 //  - the temperature: the coefficients C*_n T^-u_n summed over the terms that
 //    share b_n and k_n (24 groups), weighted for the temperature derivatives;
 //  - the density: the 24 groups, four exponentials.

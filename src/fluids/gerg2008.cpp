@@ -12,8 +12,8 @@
 //  - the temperature: tau^t once per distinct exponent, the coefficients
 //    summed over the terms that share their density function psi and d,
 //    weighted by 1, t and t (t - 1) for the tau derivatives;
-//  - the density: one value per group of terms (36 groups, at most eleven
-//    exponentials).
+//  - the density: one value per group of terms (a few dozen groups; five
+//    exponentials for the pure-fluid terms, two for all departure terms).
 #include "fluids/gerg2008.h"
 
 #include <cmath>
