@@ -100,6 +100,14 @@ constexpr MessageLine lines[] = {
     {W, 26, 14, 16, "Cannot guarantee results of calculation.  Please"},
     {W, 26, 15, 16, "check all data for this tag prior to calculating"},
     {W, 26, 16, 16, "the sizing parameter!"},
+    // WARNING #27
+    {W, 27, 11, 0, "%s"},
+    {W, 27, 12, 13, "is outside the normal range of the equation of state."},
+    {W, 27, 13, 13, "The calculation goes on, but the uncertainty of the"},
+    {W, 27, 14, 13, "gas properties is larger than in the normal range!"},
+    // WARNING #28
+    {W, 28, 12, 14, "A mixture file holds at most 15 components; this"},
+    {W, 28, 13, 14, "gas analysis has %d.  The file was not saved!"},
     // WARNING #31
     {W, 31, 12, 16, "The pressure ratio p2/p1 must be at least %4.2f for"},
     {W, 31, 13, 16, "the selected standard.  Calculated p2/p1 is %5.3f."},
@@ -243,6 +251,17 @@ constexpr MessageLine lines[] = {
     {E, 37, 12, 13, "The given max meter differential exceeds the allowable"},
     {E, 37, 13, 13, "pressure drop, i.e.,  downstream pressure is less than"},
     {E, 37, 14, 13, "an absolute vacuum which is not physically possible!"},
+    // ERROR #38
+    {E, 38, 11, 0, "%s"},
+    {E, 38, 12, 13, "is not one of the 21 components of the AGA-8 detail"},
+    {E, 38, 13, 13, "and GERG-2008 equations of state.  Remove it from the"},
+    {E, 38, 14, 13, "mixture or choose another equation of state!"},
+    // ERROR #39
+    {E, 39, 11, 0, "%s"},
+    {E, 39, 12, 13, "The equation of state gives no physical density of"},
+    {E, 39, 13, 13, "the gas at this pressure and temperature (a liquid-"},
+    {E, 39, 14, 13, "like or unstable state).  The properties could not"},
+    {E, 39, 15, 13, "be determined.  Aborting..."},
     // ERROR #43
     {E, 43, 12, 16, "Sizing parameter  not calculated.   Must calculate"},
     {E, 43, 13, 16, "before the flow uncertainty can be shown!"},
@@ -323,6 +342,8 @@ constexpr MessageEntry entries[] = {
     with_values(W, 8, {}),
     with_values(W, 12, {11, 22, 17, 59}),
     with_values(W, 26, {}),
+    with_values(W, 27, {}),
+    with_values(W, 28, {}),
     with_values(W, 31, {11, 14, 15, 69}),
     // Plain errors.
     plain(E, 1), plain(E, 2), plain(E, 3), plain(E, 4), plain(E, 5), plain(E, 6), plain(E, 7),
@@ -330,7 +351,8 @@ constexpr MessageEntry entries[] = {
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
     plain(E, 24), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
-    plain(E, 36, msg_values), plain(E, 37), plain(E, 43), plain(E, 45, msg_values), plain(E, 46), plain(E, 47),
+    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values), plain(E, 43),
+    plain(E, 45, msg_values), plain(E, 46), plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

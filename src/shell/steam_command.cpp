@@ -169,7 +169,7 @@ std::string json_string(std::string_view cp437) {
 std::string json_number(double v) {
     if (!std::isfinite(v)) return "null";
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
+    std::snprintf(buf, sizeof buf, "%#.17g", v);  // 17 significant digits, trailing zeros kept
     return buf;
 }
 
