@@ -2,6 +2,7 @@
 #include "steam/if97_steam_properties.h"
 
 #include <cmath>
+#include <limits>
 
 #include "steam/if97.h"
 #include "steam/ifc67_constants.h"
@@ -16,6 +17,18 @@ double mpa(double psia) { return psia * mpa_per_psi; }
 double psia(double mpa) { return mpa / mpa_per_psi; }
 double kelvin(double rankine) { return rankine / rankine_per_kelvin; }
 double rankine(double kelvin) { return kelvin * rankine_per_kelvin; }
+
+// An end of the saturation line given in English units comes back from the
+// conversion a rounding error off (22.064 MPa as psia and back may land
+// above pc): within a few rounding errors it is the end itself.
+double onto_ends(double x, double low, double high) {
+    constexpr double close = 8.0 * std::numeric_limits<double>::epsilon();
+    if (std::fabs(x - low) <= close * low) return low;
+    if (std::fabs(x - high) <= close * high) return high;
+    return x;
+}
+double saturation_pressure_of(double psia_value) { return onto_ends(mpa(psia_value), if97::psat_T_min, if97::pc); }
+double saturation_temperature_of(double rankine_value) { return onto_ends(kelvin(rankine_value), if97::T_min, if97::Tc); }
 
 SteamResult with_status(SteamStatus status) {
     SteamResult r;
@@ -63,14 +76,14 @@ if97::StateResult base_liquid(double p, double T) {
 }  // namespace
 
 SteamResult if97_saturated_steam_at_pressure(SteamContext&, double p) {
-    const double pm = mpa(p);
+    const double pm = saturation_pressure_of(p);
     if (!(pm >= if97::psat_T_min && pm <= if97::pc)) return with_status(SteamStatus::out_of_range);
     const if97::StateResult s = if97::saturated_at_p(pm, 1.0);
     return steam_values(s, p, rankine(s.state.phase.T));
 }
 
 SteamResult if97_saturated_steam_at_temperature(SteamContext&, double t_rankine) {
-    const double T = kelvin(t_rankine);
+    const double T = saturation_temperature_of(t_rankine);
     if (!(T >= if97::T_min && T <= if97::Tc)) return with_status(SteamStatus::out_of_range);
     const if97::StateResult s = if97::saturated_at_T(T, 1.0);
     return steam_values(s, psia(s.state.phase.p), t_rankine);
@@ -107,8 +120,10 @@ SteamStateResult if97_steam_state(SteamContext&, const SteamStateRequest& q) {
     if97::StateResult s;
     switch (q.kind) {
     case SteamStateKind::pressure_temperature: s = if97::state_pT(mpa(q.p), kelvin(q.t)); break;
-    case SteamStateKind::saturated_at_pressure: s = if97::saturated_at_p(mpa(q.p), q.quality); break;
-    case SteamStateKind::saturated_at_temperature: s = if97::saturated_at_T(kelvin(q.t), q.quality); break;
+    case SteamStateKind::saturated_at_pressure: s = if97::saturated_at_p(saturation_pressure_of(q.p), q.quality); break;
+    case SteamStateKind::saturated_at_temperature:
+        s = if97::saturated_at_T(saturation_temperature_of(q.t), q.quality);
+        break;
     }
     SteamStateResult r;
     if (s.status != if97::Status::ok) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "steam/steam_formulation.h"
 
@@ -78,6 +79,33 @@ TEST(SteamStates, WetStatesAndTheSaturationLine) {
         EXPECT_EQ(state_of(f, {SteamStateKind::saturated_at_temperature, 0.0, 710.0 + R, 1.0}).status,
                   SteamStatus::out_of_range);
     }
+}
+
+// The ends of each saturation line, given as the entry limits of the
+// screens (in psia and deg R), are on the line: the conversion to SI does not
+// carry them off it.  The screens accept them too.
+TEST(SteamStates, EndsOfTheSaturationLine) {
+    for (const SteamFormulation f : {SteamFormulation::ifc67, SteamFormulation::if97}) {
+        const SteamTables& t = steam_tables(f);
+        SCOPED_TRACE(std::string(t.label));
+        for (const double p : {t.sat_min_pressure, t.sat_max_pressure}) {
+            EXPECT_EQ(state_of(f, saturated_at(p, 1.0)).status, SteamStatus::ok) << p;
+            SteamContext ctx;
+            steam_init(ctx);
+            EXPECT_EQ(t.saturated_at_pressure(ctx, p).status, SteamStatus::ok) << p;
+        }
+        for (const double T : {t.sat_min_temp, t.sat_max_temp}) {
+            EXPECT_EQ(state_of(f, {SteamStateKind::saturated_at_temperature, 0.0, T, 0.0}).status, SteamStatus::ok)
+                << T;
+            SteamContext ctx;
+            steam_init(ctx);
+            EXPECT_EQ(t.saturated_at_temperature(ctx, T).status, SteamStatus::ok) << T;
+        }
+    }
+    // 22.064 MPa typed in MPa reaches the critical point: one phase.
+    const SteamStateResult c = state_of(SteamFormulation::if97, saturated_at(22.064 / 0.006894757293168361, 1.0));
+    ASSERT_EQ(c.status, SteamStatus::ok);
+    EXPECT_EQ(c.state.rho, 322.0);
 }
 
 TEST(SteamStates, OutsideTheRangeOfEachFormulation) {
