@@ -97,9 +97,11 @@ constexpr MessageLine lines[] = {
     // WARNING #26
     {W, 26, 12, 16, "Error encountered importing  data for tag number"},
     {W, 26, 13, 34, "%-12s"},
-    {W, 26, 14, 16, "Cannot guarantee results of calculation.  Please"},
-    {W, 26, 15, 16, "check all data for this tag prior to calculating"},
-    {W, 26, 16, 16, "the sizing parameter!"},
+    // Why the row was skipped: the column at fault and what is wrong there.
+    {W, 26, 14, 16, "%s"},
+    {W, 26, 15, 16, "Cannot guarantee results of calculation.  Please"},
+    {W, 26, 16, 16, "check all data for this tag prior to calculating"},
+    {W, 26, 17, 16, "the sizing parameter!"},
     // ERROR #1
     {E, 1, 12, 19, "The data entered will not iterate to a valid"},
     {E, 1, 13, 19, "solution.  Check your data carefully!       "},
@@ -189,6 +191,11 @@ constexpr MessageLine lines[] = {
     // ERROR #24
     {E, 24, 12, 16, "The properties database file \"PROPERTY.DAT\" is not"},
     {E, 24, 13, 16, "present. Cannot access the properties database!"},
+    // Where it was looked for, the current directory first.
+    {E, 24, 15, 16, "Looked for as:"},
+    {E, 24, 16, 18, "%s"},
+    {E, 24, 17, 18, "%s"},
+    {E, 24, 18, 18, "%s"},
     // ERROR #25
     {E, 25, 12, 16, "This fluid component exists in the mixture table."},
     {E, 25, 13, 16, "To change, revise the mole fraction."},
@@ -239,6 +246,18 @@ constexpr MessageLine lines[] = {
     {E, 37, 12, 13, "The given max meter differential exceeds the allowable"},
     {E, 37, 13, 13, "pressure drop, i.e.,  downstream pressure is less than"},
     {E, 37, 14, 13, "an absolute vacuum which is not physically possible!"},
+    // ERROR #40
+    {E, 40, 12, 16, "The project file is in use by another program:"},
+    {E, 40, 13, 18, "%s"},
+    {E, 40, 14, 16, "Please try again when it has finished with the file!"},
+    // ERROR #41
+    {E, 41, 12, 16, "This file %s."},
+    {E, 41, 13, 16, "It cannot be opened as a project file; it has"},
+    {E, 41, 14, 16, "been left as it is."},
+    // ERROR #42
+    {E, 42, 12, 15, "The path of the project file is %d characters long."},
+    {E, 42, 13, 15, "A project file can be opened under a path of at most"},
+    {E, 42, 14, 15, "%d characters.  Please use a shorter path!"},
     // ERROR #100
     {E, 100, 10, 18, "Configuration file \"QUORVEL.INI\" corrupted!"},
     {E, 100, 11, 18, "Cannot remove  and overwrite until Dos file"},
@@ -310,9 +329,10 @@ constexpr MessageEntry entries[] = {
     plain(E, 1), plain(E, 2), plain(E, 3), plain(E, 4), plain(E, 5), plain(E, 6), plain(E, 7),
     plain(E, 8), plain(E, 9), plain(E, 10), plain(E, 11), plain(E, 12), plain(E, 13),
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
-    plain(E, 24), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
+    plain(E, 24, msg_values), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
     plain(E, 36, msg_values), plain(E, 37),
+    plain(E, 40, msg_values), plain(E, 41, msg_values), plain(E, 42, msg_values),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

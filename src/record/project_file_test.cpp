@@ -112,29 +112,39 @@ TEST(ProjectFile, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     const std::string ours =
         "CREATE TABLE tags (tag TEXT PRIMARY KEY, service TEXT, line TEXT, calculated INTEGER,"
         " saved_at TEXT, record BLOB);";
+    const std::string our_mark = "PRAGMA application_id = 1364350544; PRAGMA user_version = 1;";
     struct Case {
         const char* what;
         std::function<void()> make;
         ProjectStatus expected;
+        const char* refusal;  // what the file is said to be
     };
     const Case cases[] = {
-        {"text file", [] { put_file("x.prj", Bytes(3000, 'A')); }, ProjectStatus::not_a_project},
-        {"empty file", [] { put_file("x.prj", Bytes{}); }, ProjectStatus::not_a_project},
+        {"text file", [] { put_file("x.prj", Bytes(3000, 'A')); }, ProjectStatus::not_a_project, ""},
+        {"empty file", [] { put_file("x.prj", Bytes{}); }, ProjectStatus::not_a_project, ""},
         {"another program's database", [&] { make_database("x.prj", "CREATE TABLE t (a); PRAGMA user_version = 1;"); },
-         ProjectStatus::not_a_project},
+         ProjectStatus::not_a_project, ""},
         {"our mark without the table",
-         [&] { make_database("x.prj", "PRAGMA application_id = 1364350544; PRAGMA user_version = 1; CREATE TABLE t (a);"); },
-         ProjectStatus::not_a_project},
+         [&] { make_database("x.prj", our_mark + "CREATE TABLE t (a);"); },
+         ProjectStatus::not_a_project, ""},
+        // The right columns without a key on the tag: every save would fail.
+        {"a tags table without a key",
+         [&] {
+             make_database("x.prj", our_mark + "CREATE TABLE tags (tag TEXT, service TEXT, line TEXT,"
+                                               " calculated INTEGER, saved_at TEXT, record BLOB);");
+         },
+         ProjectStatus::not_a_project, ""},
         {"a newer version",
          [&] { make_database("x.prj", ours + "PRAGMA application_id = 1364350544; PRAGMA user_version = 2;"); },
-         ProjectStatus::newer_version},
-        {"a directory", [] { fs::create_directory("x.prj"); }, ProjectStatus::not_a_project},
-        {"a FIFO", [] { ASSERT_EQ(::mkfifo("x.prj", 0600), 0); }, ProjectStatus::not_a_project},
+         ProjectStatus::newer_version, "was written by a newer version of Quorvel"},
+        {"a directory", [] { fs::create_directory("x.prj"); }, ProjectStatus::not_regular, "is a directory"},
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("x.prj", 0600), 0); }, ProjectStatus::not_regular,
+         "is a FIFO (a named pipe)"},
         {"a symbolic link", [] {
              ProjectFile real;
              ASSERT_EQ(real.create("real.prj"), ProjectStatus::ok);
              fs::create_symlink("real.prj", "x.prj");
-         }, ProjectStatus::not_a_project},
+         }, ProjectStatus::not_regular, "is a symbolic link"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -143,6 +153,7 @@ TEST(ProjectFile, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
         const Bytes before = regular ? get_file("x.prj") : Bytes{};
         ProjectFile project;
         EXPECT_EQ(project.open("x.prj"), c.expected) << c.what;
+        EXPECT_EQ(project.refusal(), c.refusal) << c.what;
         EXPECT_FALSE(project.is_open()) << c.what;
         if (regular) {
             EXPECT_EQ(get_file("x.prj"), before) << c.what;

@@ -130,7 +130,7 @@ TEST_F(ProjectCsvEnglish, BadRowsAreSkippedAndTheOthersImported) {
                              bad("BAD-NUM", ",15000,", ",15x00,") +
                              bad("BAD-COUNT", "\r\n", ",1\r\n") +   // one column too many
                              bad("BAD-EQ", ",4,0,", ",14,0,") +     // flow equation 14
-                             bad("BAD-UNIT", "lb/h", "kg/h") +      // a flow unit of another system
+                             bad("BAD-UNIT", "lb/h", "stone/h") +   // a flow unit no system has
                              bad("TOO-LONG-TAG-TEXT", "", "") +     // 17 characters in a 13-byte slot
                              csv_row(tags[1]);
     std::vector<std::string> imported;
@@ -140,8 +140,9 @@ TEST_F(ProjectCsvEnglish, BadRowsAreSkippedAndTheOthersImported) {
     });
     ASSERT_EQ(result.status, CsvStatus::ok);
     EXPECT_EQ(imported, (std::vector<std::string>{"FT-101", "FT-102"}));
-    EXPECT_EQ(result.skipped,
-              (std::vector<std::string>{"BAD-NUM", "BAD-COUNT", "BAD-EQ", "BAD-UNIT", "TOO-LONG-TAG-TEXT"}));
+    std::vector<std::string> skipped;
+    for (const CsvSkip& k : result.skipped) skipped.push_back(k.tag);
+    EXPECT_EQ(skipped, (std::vector<std::string>{"BAD-NUM", "BAD-COUNT", "BAD-EQ", "BAD-UNIT", "TOO-LONG-TAG-TEXT"}));
 }
 
 TEST_F(ProjectCsvEnglish, AHeaderThatDoesNotFitIsRefusedWhole) {
@@ -152,7 +153,7 @@ TEST_F(ProjectCsvEnglish, AHeaderThatDoesNotFitIsRefusedWhole) {
     const Case cases[] = {
         {"", CsvStatus::empty},
         {"tag,colour\r\nFT-1,red\r\n", CsvStatus::unknown_field},
-        {"tag,dp_max [mm WC]\r\nFT-1,2540\r\n", CsvStatus::wrong_units},  // written in other units
+        {"tag,dp_max [furlong WC]\r\nFT-1,2540\r\n", CsvStatus::wrong_units},  // a unit no system has
         {"service\r\nFuel gas\r\n", CsvStatus::missing_tag},
     };
     for (const auto& c : cases) {

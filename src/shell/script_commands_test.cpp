@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -226,22 +230,174 @@ TEST(ScriptCommands, AResultThatCannotBeWrittenIsAFailure) {
     }
 }
 
+// A project holding one sized tag.
+void make_project(const char* path, const char* tag = "FT-101") {
+    ProjectFile project;
+    ASSERT_EQ(project.create(path), ProjectStatus::ok);
+    ASSERT_EQ(project.store(gas_tag(tag)), ProjectStatus::ok);
+}
+
+// Runs SQL on a database by hand, as another program would.
+void write_by_hand(const char* path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path, &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A directory deep enough that a file name in it makes an absolute path of
+// `length` characters; the path of that file.
+std::string path_of_length(std::size_t length) {
+    fs::path dir = fs::current_path();
+    while (dir.string().size() + 1 + 60 + 20 < length) {
+        dir /= std::string(60, 'd');
+        fs::create_directory(dir);
+    }
+    const std::size_t name = length - dir.string().size() - 1;
+    return (dir / (std::string(name - 4, 'p') + ".prj")).string();
+}
+
+// What a command says when it fails: the file it concerns, and the cause in
+// the program's own messages, never a text of its insides and never advice
+// to delete a good file.
+TEST(ScriptCommands, FailuresNameTheirFileAndTheirCause) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> args;
+        int status;
+        std::string said;      // on standard error
+        std::string not_said;  // nowhere on it
+    };
+    const Case cases[] = {
+        {"a missing calculation file", [] {}, {"calc", "nonexist.cal"}, 1,
+         "quorvel: nonexist.cal: DOS ERROR #1: No such file or directory!", "headless"},
+        {"a damaged tag left out of an export",
+         [] {
+             make_project("JOB.prj");
+             make_project("TWO.prj", "FT-102");
+             write_by_hand("JOB.prj", "PRAGMA ignore_check_constraints = 1;"
+                                      "INSERT INTO tags VALUES ('FT-102', '', '', 0, '', zeroblob(10));");
+         },
+         {"export", "JOB.prj"}, 1, "quorvel: JOB.prj: tag FT-102 is damaged and was left out", ""},
+        {"a check file that cannot be written", [] {
+             make_project("p.prj");
+             fs::create_directory("p.chk");
+         },
+         {"batch", "p.prj"}, 1, "data check file, \"p.chk.\"  Cannot", "p.chk.chk"},
+        {"a directory named as a project", [] { fs::create_directory("dir.prj"); }, {"export", "dir.prj"}, 1,
+         "quorvel: dir.prj: ERROR #41: This file is a directory.", "Recommend deleting"},
+        {"a link named as a project", [] {
+             make_project("real.prj");
+             fs::create_symlink("real.prj", "link.prj");
+         },
+         {"batch", "link.prj"}, 1, "ERROR #41: This file is a symbolic link.", "Recommend deleting"},
+        {"a FIFO named as a project", [] { ASSERT_EQ(::mkfifo("fifo.prj", 0600), 0); }, {"export", "fifo.prj"}, 1,
+         "ERROR #41: This file is a FIFO (a named pipe).", "Recommend deleting"},
+        {"a project of a newer version", [] {
+             make_project("new.prj");
+             write_by_hand("new.prj", "PRAGMA user_version = 7;");
+         },
+         {"export", "new.prj"}, 1, "ERROR #41: This file was written by a newer version of Quorvel.",
+         "Recommend deleting"},
+        {"a project under a path too long for the database", [] {
+             make_project("long.prj");
+             fs::rename("long.prj", path_of_length(505));
+         },
+         {"export", ""}, 1, "ERROR #42: The path of the project file is 505 characters long.",
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        c.make();
+        std::vector<std::string> args = c.args;
+        if (args.size() == 2 && args[1].empty()) args[1] = path_of_length(505);  // the long path itself
+        std::vector<const char*> argv;
+        for (const std::string& a : args) argv.push_back(a.c_str());
+        const Outcome r = run(argv);
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.what << "\nstderr: " << r.err;
+        if (!c.not_said.empty()) {
+            EXPECT_EQ(r.err.find(c.not_said), std::string::npos) << c.what << "\n" << r.err;
+        }
+    }
+}
+
+// A full disk during a batch: the cause is said, as the DOS ERROR of its
+// errno, before "could not be saved".
+TEST(ScriptCommands, AFullDiskDuringABatchIsNamedAsTheCause) {
+    ScratchDir dir;
+    make_project("JOB.prj");
+    Outcome r;
+    {
+        FileSizeLimit full_disk(2048);
+        r = run({"batch", "JOB.prj"});
+    }
+    EXPECT_EQ(r.status, 1);
+    const auto cause = r.err.find("quorvel: JOB.prj: DOS ERROR #6: No space left on storage device!");
+    const auto cost = r.err.find("quorvel: JOB.prj: the results could not be saved");
+    EXPECT_NE(cause, std::string::npos) << r.err;
+    EXPECT_NE(cost, std::string::npos) << r.err;
+    EXPECT_LT(cause, cost);
+}
+
+// Another process holding a project locked (an exclusive transaction)
+// while the object lives.
+class LockingProcess {
+public:
+    explicit LockingProcess(const char* path) {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            sqlite3* db = nullptr;
+            const bool locked = sqlite3_open(path, &db) == SQLITE_OK &&
+                                sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM tags;", nullptr, nullptr,
+                                             nullptr) == SQLITE_OK;
+            (void)!::write(ready[1], locked ? "y" : "n", 1);
+            char c;
+            (void)!::read(release[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char c = 'n';
+        locked_ = ::read(ready[0], &c, 1) == 1 && c == 'y';
+        ::close(ready[0]);
+    }
+    ~LockingProcess() {
+        if (release_ >= 0) ::close(release_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    bool locked() const { return locked_; }
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
 // A project that another program holds locked cannot be opened: the command
-// fails with a message, as the menu shows one, not silently.
-TEST(ScriptCommands, ALockedProjectFailsWithAMessage) {
+// says it is in use and by which process, not "permission denied".
+TEST(ScriptCommands, ALockedProjectIsSaidToBeInUseByItsHolder) {
     ScratchDir dir;
     {
         ProjectFile project;
         ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
     }
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open("JOB.prj", &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; SELECT count(*) FROM tags;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const LockingProcess other("JOB.prj");
+    ASSERT_TRUE(other.locked());
     const Outcome r = run({"export", "JOB.prj"});
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("DOS ERROR #"), std::string::npos) << "stderr: " << r.err;
+    EXPECT_NE(r.err.find("quorvel: JOB.prj: ERROR #40: The project file is in use by another program: process " +
+                         std::to_string(other.pid()) + " ("),
+              std::string::npos)
+        << "stderr: " << r.err;
+    EXPECT_EQ(r.err.find("permission denied"), std::string::npos) << r.err;
 }
 
 }  // namespace
