@@ -179,99 +179,82 @@ void put_field(std::string& out, std::string_view text) {
 
 // ---- numbers ----
 
-// The digits and the decimal exponent of v's shortest round-trip form.
-struct Decimal {
-    bool negative = false;
-    std::string digits;  // no leading or trailing zeros ("0" for zero)
-    int exponent = 0;    // of the first digit
-};
+// As %g writes a number, but with every digit it has: plain decimals for
+// exponents -4 to 14, else d.ddde+XX.
+std::string render(const DecimalText& d) {
+    if (d.digits == 0) return "0";
+    uint64_t n = d.digits;
+    int exponent = d.exponent;
+    while (n % 10 == 0) {
+        n /= 10;
+        ++exponent;
+    }
+    const std::string digits = std::to_string(n);
+    const int count = static_cast<int>(digits.size());
+    const int first = exponent + count - 1;  // the power of ten of the first digit
+    std::string out = d.negative ? "-" : "";
+    if (first < -4 || first >= 15) {
+        out += digits.substr(0, 1);
+        if (count > 1) out += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "e%c%02d", first < 0 ? '-' : '+', std::abs(first));
+        return out + exp;
+    }
+    if (first < 0) return out + "0." + std::string(static_cast<std::size_t>(-first - 1), '0') + digits;
+    if (exponent >= 0) return out + digits + std::string(static_cast<std::size_t>(exponent), '0');
+    return out + digits.substr(0, static_cast<std::size_t>(first + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(first + 1));
+}
 
-Decimal decimal_of(double v) {
+// The shortest decimal of a double that reads back as it.
+DecimalText shortest_of(double v) {
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
-    Decimal d;
-    std::size_t i = 0;
-    if (text[i] == '-') {
-        d.negative = true;
-        ++i;
-    }
-    const auto e = text.find('e');
-    for (; i < e; ++i)
-        if (text[i] != '.') d.digits.push_back(text[i]);
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), d.exponent);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return parse_decimal(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf))).value_or(DecimalText{});
+}
+
+// A decimal rounded (half up) to p significant digits.
+DecimalText to_digits(DecimalText d, int p) {
+    int count = 0;
+    for (uint64_t n = d.digits; n != 0; n /= 10) ++count;
+    if (count <= p) return d;
+    uint64_t scale = 1;
+    for (int i = 0; i < count - p; ++i) scale *= 10;
+    const uint64_t rest = d.digits % scale;
+    d.digits = d.digits / scale + (rest >= scale - rest ? 1 : 0);
+    d.exponent += count - p;
     return d;
 }
 
-// As %g writes it, but with every digit the value needs: plain decimals for
-// exponents -4 to 14, else d.ddde+XX.
-std::string render(const Decimal& d) {
-    std::string out = d.negative ? "-" : "";
-    const int n = static_cast<int>(d.digits.size());
-    if (d.digits == "0") return "0";
-    if (d.exponent < -4 || d.exponent >= 15) {
-        out += d.digits.substr(0, 1);
-        if (n > 1) out += "." + d.digits.substr(1);
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        return out + exp;
-    }
-    if (d.exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    if (n <= d.exponent + 1) return out + d.digits + std::string(static_cast<std::size_t>(d.exponent + 1 - n), '0');
-    return out + d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1)) + "." +
-           d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
-}
-
-// v rounded to p significant digits.
-double rounded(double v, int p) {
-    char buf[48];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, p - 1);
-    double y = 0.0;
-    std::from_chars(buf, r.ptr, y);
-    return y;
-}
-
-// The shortest text of a shown value that the import turns back into the
-// stored value x: the fewest significant digits whose number, converted back
-// through the same unit, is x again.  When no number of digits does (a
-// conversion that cannot be undone exactly), the shortest text of the
-// shown value itself.
+// The shortest text of a stored value x in the unit `conv`: the fewest
+// significant digits of its exactly converted value that the import, which
+// converts exactly too, turns back into x.  Identity needs no search: the
+// shortest round-trip text of the double itself.
 std::string number_text(double x, const CsvConversion& conv, double atm) {
     if (x == 0.0) return "0";
-    const double v = conv.to_file(x, atm);
-    if (!std::isfinite(v)) return {};
-    const Decimal shortest = decimal_of(v);
-    if (conv.form == CsvConversion::Form::identity) return render(shortest);
-    auto back = [&](double y) { return conv.from_file(y, atm) == x; };
-    const int digits = static_cast<int>(shortest.digits.size());
-    if (back(v)) {
-        // Fewer digits than the shown value needs may do as well.
-        int lo = 1, hi = digits;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (back(rounded(v, mid))) hi = mid;
-            else lo = mid + 1;
-        }
-        const double y = rounded(v, lo);
-        return render(back(y) ? decimal_of(y) : shortest);
+    if (conv.form == CsvConversion::Form::identity) return render(shortest_of(x));
+    const DecimalText full = conv.to_decimal(x, atm);
+    for (int p = 1; p <= 19; ++p) {
+        const DecimalText d = to_digits(full, p);
+        if (conv.from_decimal(d, atm) == x) return render(d);
     }
-    for (int p = digits + 1; p <= 17; ++p) {
-        const double y = rounded(v, p);
-        if (back(y)) return render(decimal_of(y));
-    }
-    return render(shortest);
+    return render(full);
 }
 
-// A number as the file must write it: plain decimal, an optional minus, an
-// optional exponent; no blanks, no plus sign, no hexadecimal, no inf or nan.
-std::optional<double> parse_number(std::string_view s) {
-    if (s.empty() || s.front() == '+') return std::nullopt;
+// A number of the file in the unit `conv` to its internal value; nothing
+// when it is not plain decimal or not finite.
+std::optional<double> read_number(std::string_view s, const CsvConversion& conv, double atm) {
+    const std::optional<DecimalText> d = parse_decimal(s);
+    if (!d) return std::nullopt;
     double v = 0.0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    // from_chars reads "inf" and "nan"; the checks above refuse them, and a
-    // text without a digit ("-", ".") never parses.
+    if (conv.form == CsvConversion::Form::identity) {
+        // Correctly rounded by itself; out of range fails.
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    } else {
+        v = conv.from_decimal(*d, atm);
+    }
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -536,18 +519,19 @@ std::string CsvImporter::State::row(const std::vector<std::string>& fields, Calc
         const Target& t = targets[static_cast<std::size_t>(k)];
         const Column& c = *t.column;
         const std::string& f = fields[static_cast<std::size_t>(k)];
-        const std::string at = "Column " + t.name + ": ";
+        // The start of a reason, made only for a row that has one.
+        const auto at = [&] { return "Column " + t.name + ": "; };
         switch (c.kind) {
         case Kind::i16: {
             const auto v = parse_code(f);
-            if (!v) return at + quoted(f) + " is not a whole number.";
+            if (!v) return at() + quoted(f) + " is not a whole number.";
             member<int16_t>(rec, c) = *v;
             break;
         }
         case Kind::text:
             if (!text_from_file(f, &member<char>(rec, c), c.size)) {
-                if (f.size() >= c.size) return at + "longer than " + std::to_string(c.size - 1) + " characters.";
-                return at + "a character the program cannot hold.";
+                if (f.size() >= c.size) return at() + "longer than " + std::to_string(c.size - 1) + " characters.";
+                return at() + "a character the program cannot hold.";
             }
             break;
         case Kind::f64: {
@@ -564,11 +548,9 @@ std::string CsvImporter::State::row(const std::vector<std::string>& fields, Calc
                 member<double>(rec, c) = 0.0;
                 break;
             }
-            const auto v = parse_number(f);
-            if (!v) return at + quoted(f) + " is not a number.";
-            const double x = conv->from_file(*v, rec.atm_pressure);
-            if (!std::isfinite(x)) return at + quoted(f) + " is out of range.";
-            member<double>(rec, c) = x;
+            const auto x = read_number(f, *conv, rec.atm_pressure);
+            if (!x) return at() + quoted(f) + (parse_decimal(f) ? " is out of range." : " is not a number.");
+            member<double>(rec, c) = *x;
             break;
         }
         }
