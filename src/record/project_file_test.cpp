@@ -244,3 +244,58 @@ TEST(ProjectFile, KillDuringABatchSaveKeepsEveryTagWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file in a directory deep enough that its absolute path has `length`
+// characters.
+std::string path_of_length(std::size_t length) {
+    fs::path dir = fs::current_path();
+    while (dir.string().size() + 1 + 60 + 20 < length) {
+        dir /= std::string(60, 'd');
+        fs::create_directory(dir);
+    }
+    return (dir / std::string(length - dir.string().size() - 1, 'p')).string();
+}
+
+// The database opens paths of at most 504 characters (a new project needs
+// 8 more for its temporary name): longer ones are said to be too long, not
+// "not found".
+TEST(ProjectFile, APathTooLongForTheDatabaseIsSaidToBe) {
+    ScratchDir dir;
+    ProjectFile project;
+    EXPECT_EQ(project.create(path_of_length(497)), ProjectStatus::path_too_long);
+    EXPECT_EQ(project.path_length(), 497);
+    EXPECT_EQ(project.path_room(), 496);
+    ASSERT_EQ(project.create(path_of_length(496)), ProjectStatus::ok);
+    project.close();
+    fs::rename(path_of_length(496), path_of_length(504));
+    EXPECT_EQ(project.open(path_of_length(504)), ProjectStatus::ok);
+    project.close();
+    fs::rename(path_of_length(504), path_of_length(505));
+    EXPECT_EQ(project.open(path_of_length(505)), ProjectStatus::path_too_long);
+    EXPECT_EQ(project.path_length(), 505);
+    EXPECT_EQ(project.path_room(), 504);
+}
+
+// A new project's temporary file stays unknown until it is published, and
+// goes when it is closed unpublished: nothing is left behind.
+TEST(ProjectFile, AnUnpublishedProjectLeavesNothingBehind) {
+    ScratchDir dir;
+    ProjectFile project;
+    ASSERT_EQ(project.create_unpublished("NEW.prj"), ProjectStatus::ok);
+    EXPECT_FALSE(fs::exists("NEW.prj"));
+    project.close();
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+    // Published while another made the name meanwhile: that file stays.
+    ASSERT_EQ(project.create_unpublished("NEW.prj"), ProjectStatus::ok);
+    put_file("NEW.prj", Bytes{'o', 't', 'h', 'e', 'r'});
+    EXPECT_EQ(project.publish(), ProjectStatus::exists);
+    EXPECT_TRUE(project.is_open());
+    project.close();
+    EXPECT_EQ(get_file("NEW.prj"), (Bytes{'o', 't', 'h', 'e', 'r'}));
+    fs::remove("NEW.prj");
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+}
+
+}  // namespace

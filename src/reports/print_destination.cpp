@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "messages/file_errors.h"
 #include "config/settings.h"
 #include "messages/critical_error.h"
 #include "messages/messages.h"
+#include "messages/notices.h"
 #include "platform/files.h"
 #include "platform/spooler.h"
 #include "platform/text_encoding.h"
@@ -67,11 +70,18 @@ public:
         const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
         for (;;) {
             const int err = replace_file(path_, bytes);
-            if (err == 0 || !retry_device_error(err)) {
-                if (err) report_file_error(err);
+            if (err == 0) break;
+            if (!retry_device_error(err)) {
+                report_file_error(err);
                 return;
             }
         }
+        // Where the sheet went: nothing on the screen shows it.
+        const auto slash = path_.rfind('/');
+        const std::vector<std::string> lines{
+            "The sheet was written to " + (slash == std::string::npos ? path_ : path_.substr(slash + 1)) + ".",
+            "In " + utf8_to_cp437(directory_of(path_), '?')};
+        show_notice("PRINT FILE", lines);
     }
 
 private:

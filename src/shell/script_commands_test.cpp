@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -339,6 +340,119 @@ TEST(ScriptCommands, AFullDiskDuringABatchIsNamedAsTheCause) {
     EXPECT_NE(cause, std::string::npos) << r.err;
     EXPECT_NE(cost, std::string::npos) << r.err;
     EXPECT_LT(cause, cost);
+}
+
+// Imports into one project that does not exist yet, run at the same time:
+// good ones and failing ones (a header that is refused, every row skipped).
+// Every good one lands and exits 0; no failing one makes or removes a
+// project another holds; the project ends with every good tag.
+TEST(ScriptCommands, ConcurrentImportsIntoANewProjectAllLand) {
+    constexpr int runs = 50, good = 6;
+    const char* failing[] = {"foreign.csv", "bad.csv", "foreign.csv", "bad.csv", "foreign.csv", "bad.csv"};
+    for (int run_number = 0; run_number < runs; ++run_number) {
+        ScratchDir dir;
+        for (int g = 0; g < good; ++g) {
+            std::ofstream csv("good" + std::to_string(g) + ".csv", std::ios::binary);
+            csv << "tag,dp_max [in. WC]\r\n";
+            for (int t = 0; t < 3; ++t) csv << "G" << g << "-" << t << ",100\r\n";
+        }
+        std::ofstream("foreign.csv", std::ios::binary) << "tag,colour\r\nFT-1,red\r\n";
+        std::ofstream("bad.csv", std::ios::binary) << "tag,dp_max [in. WC]\r\nB-1,abc\r\nB-2,0x10\r\n";
+        std::vector<std::pair<pid_t, int>> children;  // pid, the exit status expected
+        auto start = [&](const std::string& csv, int expected) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                std::FILE* quiet = std::fopen("/dev/null", "w");
+                const char* argv[] = {"quorvel", "import", "NEW.prj", csv.c_str()};
+                ::_exit(run_script_command(4, argv, quiet, quiet));
+            }
+            children.emplace_back(pid, expected);
+        };
+        for (int i = 0; i < good; ++i) {
+            start("good" + std::to_string(i) + ".csv", 0);
+            start(failing[i], 1);
+        }
+        for (const auto& [pid, expected] : children) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), expected) << "run " << run_number;
+        }
+        ProjectFile project;
+        ASSERT_EQ(project.open("NEW.prj"), ProjectStatus::ok) << "run " << run_number;
+        EXPECT_EQ(project.count(), static_cast<std::size_t>(3 * good)) << "run " << run_number;
+        // Nothing of a temporary project is left beside it.
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++entries;
+        EXPECT_EQ(entries, good + 2 + 1) << "run " << run_number;  // the CSV files and NEW.prj
+    }
+}
+
+// A Unix user's output and input: -o to a FIFO or a device is written
+// through (the FIFO stays a FIFO), and the CSV of an import may come down a
+// pipe.
+TEST(ScriptCommands, OutputThroughAFifoOrADeviceAndInputFromAPipe) {
+    ScratchDir dir;
+    make_project("JOB.prj");
+    const Outcome exported = run({"export", "JOB.prj"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+
+    ASSERT_EQ(::mkfifo("out.fifo", 0600), 0);
+    const int reader = ::open("out.fifo", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const Outcome to_fifo = run({"export", "JOB.prj", "-o", "out.fifo"});
+    EXPECT_EQ(to_fifo.status, 0) << to_fifo.err;
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(got, exported.out);
+    EXPECT_TRUE(fs::is_fifo("out.fifo"));
+
+    EXPECT_EQ(run({"export", "JOB.prj", "-o", "/dev/null"}).status, 0);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], exported.out.data(), exported.out.size()), static_cast<ssize_t>(exported.out.size()));
+    ::close(ends[1]);
+    const std::string in = "/dev/fd/" + std::to_string(ends[0]);
+    const Outcome imported = run({"import", "PIPED.prj", in.c_str()});
+    ::close(ends[0]);
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "1 tags imported, 0 skipped.\n");
+}
+
+// Bytes this process has read so far (/proc/self/io).
+long bytes_read() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+// One stored record of 20 MB in place of 1890 bytes: the export leaves the
+// tag out as damaged without reading it, and exits 1.
+TEST(ScriptCommands, AnOversizedRecordIsLeftOutUnread) {
+    ScratchDir dir;
+    make_project("JOB.prj", "FT-1");
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.open("JOB.prj"), ProjectStatus::ok);
+        ASSERT_EQ(project.store(gas_tag("FT-3")), ProjectStatus::ok);
+    }
+    write_by_hand("JOB.prj", "PRAGMA ignore_check_constraints = 1;"
+                             "INSERT INTO tags VALUES ('FT-2', '', '', 0, '', zeroblob(20000000));");
+    const long before = bytes_read();
+    const Outcome r = run({"export", "JOB.prj"});
+    const long read = bytes_read() - before;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("tag FT-2 is damaged and was left out"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\r\n0,FT-1,"), std::string::npos);
+    EXPECT_NE(r.out.find("\r\n0,FT-3,"), std::string::npos);
+    EXPECT_LT(read, 2000000) << "bytes read by the export";
 }
 
 // Another process holding a project locked (an exclusive transaction)
