@@ -1,5 +1,5 @@
 // Batch calculation of a 1000-tag project: the calculation itself (each
-// tag's stored bytes decoded and solved, messages collected) and the whole
+// tag's stored bytes decoded and solved with its messages) and the whole
 // batch with the project file (loading, saving back in one transaction, the
 // data-check file).  Reported as tags per second.
 #include <benchmark/benchmark.h>
@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "messages/message_collector.h"
 #include "platform/headless.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
 #include "shell/batch_calculation.h"
-#include "shell/sizing_driver.h"
+#include "sizing/calculate.h"
 #include "testing/sample_tags.h"
 
 namespace {
@@ -44,19 +43,16 @@ std::vector<CalcFileBytes> project_tags() {
 }
 
 void BM_BatchCalculationOnly(benchmark::State& state) {
-    HeadlessBackend screen;
-    set_backend(&screen);
     const auto tags = project_tags();
-    MessageCollector collector;
+    const CalcContext context{"J. ENGINEER"};
+    CalcRecord tag = calc_record;
     for (auto _ : state) {
         for (const auto& bytes : tags) {
-            collector.clear();
-            decode_calc_file(bytes, calc_record);
-            benchmark::DoNotOptimize(calculate_record());
+            decode_calc_file(bytes, tag);
+            benchmark::DoNotOptimize(calculate(tag, context).messages.size());
         }
     }
     state.SetItemsProcessed(state.iterations() * kTags);
-    set_backend(nullptr);
 }
 BENCHMARK(BM_BatchCalculationOnly)->Unit(benchmark::kMillisecond);
 

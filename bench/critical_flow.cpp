@@ -2,7 +2,7 @@
 // ASME long-radius nozzle with steam-like vapour (four passes each).
 #include <benchmark/benchmark.h>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/expansion_factors.h"
 
 namespace {
@@ -27,11 +27,15 @@ CalcRecord critical_record(int calc_type) {
 
 void run(benchmark::State& state, int calc_type) {
     const CalcRecord start = critical_record(calc_type);
+    const CalcContext context{};
+    CalcMessages messages;
     int solved = 1;
     for (auto _ : state) {
-        calc_record = start;
-        solved &= size_critical_gas(0);
-        const double result = calc_type == calc_crit_bore ? calc_record.bore : calc_record.flow_max;
+        CalcRecord r = start;
+        messages.clear();
+        Calculation c{r, context, messages};
+        solved &= size_critical_gas(c);
+        const double result = calc_type == calc_crit_bore ? r.bore : r.flow_max;
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }

@@ -8,7 +8,7 @@
 
 #include "fluids/database_fluids.h"
 #include "fluids/property_database.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 namespace {
 

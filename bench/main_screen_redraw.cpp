@@ -5,7 +5,7 @@
 #include "config/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 

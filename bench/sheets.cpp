@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "reports/calculation_sheet.h"
 #include "reports/calibration_sheet.h"
 #include "reports/data_sheet.h"

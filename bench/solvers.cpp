@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
+#include "sizing/calculate.h"
 #include "sizing/solvers.h"
 #include "testing/sample_tags.h"
 
@@ -47,27 +47,32 @@ CalcRecord water_venturi(int16_t calc_type) {
     return r;
 }
 
-void run(benchmark::State& state, const CalcRecord& inputs, int (*solver)(int)) {
-    settings_defaults();
+// One whole calculation through the engine's entry point (input check,
+// solver, limit checks) on a record that starts from the same inputs.
+void run(benchmark::State& state, const CalcRecord& inputs) {
+    const CalcContext context{"J. ENGINEER"};
+    CalcRecord r = inputs;
+    bool solved = true;
     for (auto _ : state) {
-        calc_record = inputs;
-        benchmark::DoNotOptimize(solver(0));
+        r = inputs;
+        solved &= calculate(r, context).solved();
+        benchmark::DoNotOptimize(r.beta);
     }
-    if (calc_record.calculated != 1) state.SkipWithError("the solution failed");
+    if (!solved) state.SkipWithError("the solution failed");
 }
 
-void BM_GasOrificeBore(benchmark::State& s) { run(s, gas_orifice(calc_bore), size_bore); }
-void BM_GasOrificeFlow(benchmark::State& s) { run(s, gas_orifice(calc_flow), size_flow); }
+void BM_GasOrificeBore(benchmark::State& s) { run(s, gas_orifice(calc_bore)); }
+void BM_GasOrificeFlow(benchmark::State& s) { run(s, gas_orifice(calc_flow)); }
 // The same plate under ISO 5167-2:2003 (standard 6).
 void BM_GasOrificeBoreIso5167(benchmark::State& s) {
     CalcRecord r = gas_orifice(calc_bore);
     r.standard = standard_iso_5167_2003;
-    run(s, r, size_bore);
+    run(s, r);
 }
-void BM_GasOrificeDp(benchmark::State& s) { run(s, gas_orifice(calc_dp), size_dp); }
-void BM_WaterVenturiBore(benchmark::State& s) { run(s, water_venturi(calc_bore), size_bore); }
-void BM_WaterVenturiFlow(benchmark::State& s) { run(s, water_venturi(calc_flow), size_flow); }
-void BM_WaterVenturiDp(benchmark::State& s) { run(s, water_venturi(calc_dp), size_dp); }
+void BM_GasOrificeDp(benchmark::State& s) { run(s, gas_orifice(calc_dp)); }
+void BM_WaterVenturiBore(benchmark::State& s) { run(s, water_venturi(calc_bore)); }
+void BM_WaterVenturiFlow(benchmark::State& s) { run(s, water_venturi(calc_flow)); }
+void BM_WaterVenturiDp(benchmark::State& s) { run(s, water_venturi(calc_dp)); }
 
 BENCHMARK(BM_GasOrificeBore);
 BENCHMARK(BM_GasOrificeFlow);
@@ -112,7 +117,6 @@ double plain_gas_orifice_bore(const CalcRecord& in) {
 }
 
 void BM_GasOrificeBorePlainLoop(benchmark::State& state) {
-    settings_defaults();
     const CalcRecord inputs = gas_orifice(calc_bore);
     double beta = 0.0;
     for (auto _ : state) {
@@ -120,8 +124,8 @@ void BM_GasOrificeBorePlainLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(beta);
     }
     // Both ways must reach the same beta, or the comparison means nothing.
-    calc_record = inputs;
-    if (size_bore(0) != 1 || std::fabs(calc_record.beta - beta) > 1e-10)
+    CalcRecord r = inputs;
+    if (!calculate(r, CalcContext{}).solved() || std::fabs(r.beta - beta) > 1e-10)
         state.SkipWithError("the plain loop and the engine disagree");
 }
 BENCHMARK(BM_GasOrificeBorePlainLoop);
@@ -129,11 +133,30 @@ BENCHMARK(BM_GasOrificeBorePlainLoop);
 // The record copy that starts every pass, for reference.
 void BM_RecordCopy(benchmark::State& state) {
     const CalcRecord inputs = gas_orifice(calc_bore);
+    CalcRecord r = inputs;
     for (auto _ : state) {
-        calc_record = inputs;
+        r = inputs;
+        benchmark::DoNotOptimize(r);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_RecordCopy);
 
+}  // namespace
+
+namespace {
+// The bore solver alone, without the input check, the limit checks and the
+// clean-up of calculate, re-solving one record in place (a bore solution
+// starts again from the flows, the differential and the fluid every time).
+void BM_GasOrificeBoreSolverOnly(benchmark::State& state) {
+    CalcRecord r = gas_orifice(calc_bore);
+    const CalcContext context{"J. ENGINEER"};
+    CalcMessages messages;
+    for (auto _ : state) {
+        messages.clear();
+        Calculation c{r, context, messages};
+        benchmark::DoNotOptimize(size_bore(c));
+    }
+}
+BENCHMARK(BM_GasOrificeBoreSolverOnly);
 }  // namespace

@@ -13,7 +13,7 @@
 #include "config/settings.h"
 #include "platform/platform.h"
 #include "record/calc_file.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/sizing_driver.h"

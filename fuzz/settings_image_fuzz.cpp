@@ -12,7 +12,7 @@
 #include "config/config_files.h"
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const InFuzzScratchDir in_scratch;

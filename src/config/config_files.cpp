@@ -10,7 +10,7 @@
 
 #include "config/settings.h"
 #include "platform/files.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {

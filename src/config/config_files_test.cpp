@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "testing/scratch_dir.h"
 

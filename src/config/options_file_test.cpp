@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "testing/scratch_dir.h"
 

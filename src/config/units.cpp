@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "config/reference_densities.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {

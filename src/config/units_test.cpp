@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/reference_densities.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "messages/messages.h"
 #include "platform/files.h"
 #include "record/calc_file.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
 #include "screen/file_selection.h"

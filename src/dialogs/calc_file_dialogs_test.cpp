@@ -15,7 +15,7 @@
 #include "messages/messages.h"
 #include "platform/keys.h"
 #include "record/calc_file.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
 #include "testing/headless_fixture.h"

@@ -19,7 +19,7 @@
 #include "config/settings.h"
 #include "messages/messages.h"
 #include "record/byte_codec.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "testing/scratch_dir.h"
 

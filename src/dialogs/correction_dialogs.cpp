@@ -9,7 +9,7 @@
 #include "config/settings.h"
 #include "config/units.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "screen/screen.h"
@@ -164,7 +164,7 @@ void manometer_dialog() {
     window_dn(1, w, 10, 8, 15, 71, settings.attr_menu, true);
     draw_manometer_form(w);
     edit_manometer_form();
-    manometer_factor();
+    manometer_factor(r);
     // A seal fluid at least as dense as mercury has no factor (the root of a
     // negative number): like a factor of 0 it is shown as 1.0, and the
     // calculation, which computes the factor again, fails on it.

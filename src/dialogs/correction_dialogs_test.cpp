@@ -5,7 +5,7 @@
 #include "config/settings.h"
 #include "dialogs/correction_dialogs.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/correction_factors.h"
 #include "testing/headless_fixture.h"
 

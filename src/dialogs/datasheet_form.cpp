@@ -11,7 +11,7 @@
 #include "dialogs/fluid_fields.h"
 #include "messages/help_screens.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"

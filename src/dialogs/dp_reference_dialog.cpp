@@ -7,7 +7,7 @@
 #include "config/units.h"
 #include "numeric/rounding.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "screen/screen.h"

@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "config/units.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "testing/headless_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "dialogs/focus_dialog.h"
 #include "messages/messages.h"
 #include "platform/files.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
 #include "screen/screen.h"

@@ -15,6 +15,16 @@ int ask(const EquationList& list, int top, int left) {
 
 }  // namespace
 
+void liquid_flow_converter() {
+    convert_liquid_flows(calc_record, last_flow_equation);
+    mark_record_changed();
+}
+
+void gas_flow_converter() {
+    convert_gas_flows(calc_record, last_flow_equation);
+    mark_record_changed();
+}
+
 const EquationItem gas_volume_item{
     &gas_volume_list, {&gas_volume_pvt_list, &gas_volume_density_list}, gas_flow_converter,
     {&CalcRecord::use_quality, &CalcRecord::use_sat_liquid}};

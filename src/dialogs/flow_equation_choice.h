@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 // A pick list of two choices, each giving a flow equation code (or, in a
 // first list followed by a second one, the index of that second list).
@@ -68,3 +68,8 @@ extern const EquationItem gas_volume_item;
 extern const EquationItem vapor_mass_item;
 extern const EquationItem liquid_volume_item;
 extern const EquationItem liquid_mass_item;
+
+// The flow converters as the dialogs run them: on the current record, from
+// last_flow_equation to its flow_equation, the record then marked changed.
+void liquid_flow_converter();
+void gas_flow_converter();

@@ -4,7 +4,7 @@
 #include "dialogs/fluid_fields.h"
 #include "fluids/flow_equations.h"
 #include "messages/help_screens.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 enum FluidFieldKind : int {
     fk_fluid = 1,

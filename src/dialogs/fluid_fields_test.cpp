@@ -4,7 +4,7 @@
 
 #include "config/settings.h"
 #include "dialogs/fluid_fields.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "dialogs/fluid_fields.h"
 #include "fluids/property_database.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "screen/screen.h"
@@ -148,7 +148,7 @@ void single_selection(FluidKind kind) {
     pressure_temperature_form();
     const FluidResult r = kind == FluidKind::gas ? gas_properties(calc_record, table, eos_code, true)
                                                  : liquid_properties(calc_record, table, true);
-    show_fluid_messages(r.messages);
+    show_calc_messages(r.messages);
     if (!r.ended) choose_and_store_flow_equation(kind, r);
     mark_record_changed();
 }
@@ -195,22 +195,6 @@ int pressure_temperature_form() {
     }
     window_up(w);
     return result;
-}
-
-void show_fluid_messages(const FluidMessages& messages) {
-    for (const FluidMessage& m : messages) {
-        if (m.family == MessageFamily::warning) {
-            show_warning(m.number);
-            continue;
-        }
-        switch (m.number) {
-        case 20: error_base_vapor_low(m.value); break;
-        case 21: error_flow_vapor_low(m.value); break;
-        case 22: error_base_vapor_high(m.value); break;
-        case 23: error_flow_vapor_high(m.value); break;
-        default: show_error(m.number); break;
-        }
-    }
 }
 
 void choose_and_store_flow_equation(FluidKind kind, const FluidResult& result) {

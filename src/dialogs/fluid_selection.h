@@ -20,8 +20,6 @@ void liquid_selection(int mode);
 // shown units: 1 when the temperature was left with Enter, 0 after Esc.
 int pressure_temperature_form();
 
-// Shows the messages of a calculation in the order they were raised.
-void show_fluid_messages(const FluidMessages& messages);
 
 // After a calculation that did not end the selection: the flow-equation
 // lists (the base/flowing list only when the base is available, else the

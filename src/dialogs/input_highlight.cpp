@@ -6,7 +6,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/screen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "dialogs/meter_lists.h"
 #include "dialogs/pipe_id_dialog.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"

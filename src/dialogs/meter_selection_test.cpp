@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "messages/messages.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
 

@@ -18,7 +18,7 @@
 #include "fluids/property_database.h"
 #include "messages/messages.h"
 #include "numeric/rounding.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
 #include "screen/file_selection.h"
@@ -149,7 +149,7 @@ int MixtureScreen::edit_percent(int k) {
 void MixtureScreen::compute_vapor_pressures(MixtureComponent& c) {
     FluidMessages messages;
     component_vapor_pressures(c, kind_, false, calc_record.base_temp, calc_record.flow_temp, messages);
-    show_fluid_messages(messages);
+    show_calc_messages(messages);
 }
 
 // Every component read again from the database, its constants and vapour
@@ -333,7 +333,7 @@ MixtureOutcome MixtureScreen::run() {
         case key_f6: {
             FluidResult r = kind_ == FluidKind::gas ? gas_properties(calc_record, table_, eos_code_, false)
                                                     : liquid_properties(calc_record, table_, false);
-            show_fluid_messages(r.messages);
+            show_calc_messages(r.messages);
             if (r.sum_refused) {
                 command = key_enter;
                 break;

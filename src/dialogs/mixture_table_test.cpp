@@ -14,7 +14,7 @@
 #include "fluids/mixture_file.h"
 #include "messages/messages.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
 #include "testing/database_keys.h"

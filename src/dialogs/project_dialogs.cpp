@@ -9,7 +9,7 @@
 #include "messages/file_errors.h"
 #include "messages/messages.h"
 #include "record/calc_file.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/scrolling_list.h"
 #include "screen/screen.h"
 

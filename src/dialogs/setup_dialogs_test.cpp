@@ -19,7 +19,7 @@
 #include "dialogs/user_menu.h"
 #include "messages/messages.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/printer_command.h"
 #include "testing/headless_fixture.h"

@@ -7,7 +7,7 @@
 #include "config/settings.h"
 #include "config/units.h"
 #include "messages/help_screens.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 

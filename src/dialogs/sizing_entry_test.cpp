@@ -7,7 +7,7 @@
 
 #include "config/settings.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/screen.h"
 #include "testing/headless_fixture.h"
 

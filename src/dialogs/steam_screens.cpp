@@ -20,15 +20,15 @@
 #include "dialogs/flow_equation_choice.h"
 #include "fluids/flow_converters.h"
 #include "fluids/flow_equations.h"
-#include "steam/ifc67_constants.h"
-#include "steam/steam_properties.h"
 #include "messages/alert_lines.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "screen/screen.h"
+#include "steam/ifc67_constants.h"
+#include "steam/steam_properties.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "messages/alert_lines.h"
 #include "messages/messages.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
 #include "testing/recording_backend.h"

@@ -12,7 +12,7 @@
 #include "config/units.h"
 #include "dialogs/configuration_files.h"
 #include "platform/platform.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"

@@ -73,8 +73,10 @@ double average(const ComponentArrays& a, const std::array<double, max_mixture_co
 bool determined(double v) { return std::isfinite(v) && v >= 0.0; }
 bool positive(double v) { return std::isfinite(v) && v > 0.0; }
 
-void raise(FluidResult& r, int number, double value = 0.0) {
-    r.messages.push_back({MessageFamily::error, number, value});
+// ERROR #n; #20 to #23 show the vapour pressure against the base or flowing
+// pressure (psia).
+void raise(FluidResult& r, int number, std::initializer_list<double> values = {}) {
+    r.messages.push_back(calc_error(number, values));
 }
 
 // One vapour pressure of the case table (psia).  `base` tells ERROR #30 from
@@ -96,7 +98,7 @@ double vapor_pressure_case(const PropertyRecord& r, FluidKind kind, bool single,
                                     r.vp_d) *
                      psia_per_bar;
     if (determined(p)) return p;
-    messages.push_back({MessageFamily::error, base ? 30 : 31, 0.0});
+    messages.push_back(calc_error(base ? 30 : 31));
     return none;
 }
 
@@ -197,7 +199,7 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
     FluidResult r;
     if (!start_calculation(rec, t, FluidKind::gas, single, r)) return r;
     if (single && rec.flow_pressure >= r.pv_f) {
-        raise(r, 21, r.pv_f);
+        raise(r, 21, {r.pv_f, rec.flow_pressure});
         r.ended = true;
         return r;
     }
@@ -222,12 +224,12 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
         if (!gas_state(a, eos_code, mw, rec.base_temp, rec.base_pressure, r.zb, r.rho_b)) return undetermined();
         r.base_available = true;
     } else {
-        raise(r, 20, r.pv_b);
+        raise(r, 20, {r.pv_b, rec.base_pressure});
         r.zb = r.rho_b = 0.0;
     }
 
     if (!single && rec.flow_pressure >= r.pv_f) {
-        raise(r, 21, r.pv_f);
+        raise(r, 21, {r.pv_f, rec.flow_pressure});
         r.ended = true;
         return r;
     }
@@ -280,12 +282,12 @@ FluidResult liquid_properties(CalcRecord& rec, ComponentTable& t, bool single) {
         return v.volume;
     };
     auto warn_range = [&](bool warned) {
-        if (warned) r.messages.push_back({MessageFamily::warning, 25, 0.0});
+        if (warned) r.messages.push_back(calc_warning(25));
     };
 
     auto flowing = [&]() -> bool {
         if (rec.flow_pressure <= r.pv_f) {
-            raise(r, 23, r.pv_f);
+            raise(r, 23, {r.pv_f, rec.flow_pressure});
             r.ended = true;
             return false;
         }
@@ -321,7 +323,7 @@ FluidResult liquid_properties(CalcRecord& rec, ComponentTable& t, bool single) {
 
     auto base = [&]() -> bool {
         if (rec.base_pressure <= r.pv_b) {
-            raise(r, 22, r.pv_b);
+            raise(r, 22, {r.pv_b, rec.base_pressure});
             return true;
         }
         bool warned = false;

@@ -17,8 +17,8 @@
 #include "fluids/equations_of_state.h"
 #include "fluids/mixture_file.h"
 #include "fluids/property_record.h"
-#include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
+#include "sizing/calc_messages.h"
 
 // "No saturation state at this temperature" (psia): a gas is then always a
 // vapour, and so is a liquid (which is therefore refused).
@@ -63,14 +63,11 @@ struct ComponentTable {
     double mole_fraction_sum() const;
 };
 
-// A message raised by a calculation, with the vapour pressure (psia) that
-// ERROR #20 to #23 show.
-struct FluidMessage {
-    MessageFamily family;
-    int number;
-    double value = 0.0;
-};
-using FluidMessages = std::vector<FluidMessage>;
+// The messages of a property calculation, in the order raised: the
+// engine's messages (ERROR #20 to #23 with the vapour pressure and the base or
+// flowing pressure they compare, psia).
+using FluidMessage = CalcMessage;
+using FluidMessages = CalcMessages;
 
 // The constants of a component for a selection: the record and, for a gas,
 // the interaction set of the equation-of-state code.

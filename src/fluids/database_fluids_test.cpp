@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fluids/property_database.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {
@@ -153,7 +153,7 @@ TEST(DatabaseLiquid, ButaneBelowItsVapourPressureIsRefused) {
     const FluidResult r = liquid_properties(rec, t, true);
     ASSERT_FALSE(r.messages.empty());
     EXPECT_EQ(r.messages.back().number, 23);
-    EXPECT_NEAR(r.messages.back().value, 51.71, 0.05);
+    EXPECT_NEAR(r.messages.back().values[0], 51.71, 0.05);
     EXPECT_TRUE(r.ended);
     EXPECT_EQ(rec.viscosity, 0.5);
 }

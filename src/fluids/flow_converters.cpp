@@ -5,7 +5,7 @@
 
 #include "config/reference_densities.h"
 #include "fluids/flow_equations.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/expansion.h"
 
 namespace {
@@ -19,9 +19,9 @@ constexpr double water_lbh_per_gpm = 500.2296054;  // lb/h of one US gpm of wate
 // category's "mass per unit flow" turns its flow into lb/h; a category that
 // needs a density (or gravity) that is 0 or not finite cannot be converted,
 // and both flows become 0.
-void rescale_flows(int old_category, int new_category, double old_mass_per_unit, double new_mass_per_unit) {
+void rescale_flows(CalcRecord& r, int old_category, int new_category, double old_mass_per_unit,
+                   double new_mass_per_unit) {
     if (old_category == new_category) return;
-    CalcRecord& r = calc_record;
     const bool usable = old_mass_per_unit > 0.0 && new_mass_per_unit > 0.0 &&
                         std::isfinite(old_mass_per_unit) && std::isfinite(new_mass_per_unit);
     if (!usable) {
@@ -46,9 +46,9 @@ double liquid_mass_per_unit(int category, double sgb, double sgf) {
 
 // Ideal-gas density with compressibility (gas_density); 0 when a value it
 // divides by is not positive.
-double pvt_density(double P, double Z, double T) {
+double pvt_density(double mw, double P, double Z, double T) {
     if (P <= 0.0 || Z <= 0.0 || T <= 0.0) return 0.0;
-    const double rho = gas_density(P, Z, T);
+    const double rho = gas_density(mw, P, Z, T);
     return std::isfinite(rho) ? rho : 0.0;
 }
 
@@ -61,17 +61,17 @@ struct GasDensities {
 // equations without a base compressibility take Zb as 1.0 (ideal gas at base
 // conditions); density equations at flowing conditions carry Df to base
 // conditions by the ideal-gas law.
-GasDensities old_gas_densities(int eq) {
-    const CalcRecord& r = calc_record;
-    const double flowing_pvt = pvt_density(r.flow_pressure, r.flow_prop, r.flow_temp);
+GasDensities old_gas_densities(const CalcRecord& r, int eq) {
+    const double mw = r.mw_or_vapor;
+    const double flowing_pvt = pvt_density(mw, r.flow_pressure, r.flow_prop, r.flow_temp);
     switch (eq) {
     case eq_gas_vol_pvt_base:
-        return {pvt_density(r.base_pressure, r.base_prop, r.base_temp), flowing_pvt};
+        return {pvt_density(mw, r.base_pressure, r.base_prop, r.base_temp), flowing_pvt};
     case eq_gas_vol_dens_base:
         return {r.base_prop, r.flow_prop};
     case eq_gas_vol_pvt_flow:
     case eq_vapor_mass_pvt:
-        return {pvt_density(r.base_pressure, 1.0, r.base_temp), flowing_pvt};
+        return {pvt_density(mw, r.base_pressure, 1.0, r.base_temp), flowing_pvt};
     default: {  // density at flowing conditions
         const bool scalable = r.flow_pressure > 0.0 && r.base_temp > 0.0;
         const double base =
@@ -93,12 +93,10 @@ double gas_mass_per_unit(int category, const GasDensities& rho) {
 
 double water_density_60f() { return water_density(rankine_60f); }
 
-void liquid_flow_converter() {
-    CalcRecord& r = calc_record;
-    const int old_eq = last_flow_equation;
+void convert_liquid_flows(CalcRecord& r, int old_eq) {
     const int new_eq = r.flow_equation;
     if (is_gas_equation(old_eq)) {
-        record_reset_fluid();
+        reset_fluid(r);
     } else if (is_liquid_equation(old_eq) && is_liquid_equation(new_eq)) {
         const double rho_w = water_density_60f();
         // The two fluid fields change meaning between density and gravity.
@@ -114,27 +112,25 @@ void liquid_flow_converter() {
         const double sgf = sg ? r.flow_prop : r.flow_prop / rho_w;
         const int old_cat = flow_category(old_eq);
         const int new_cat = flow_category(new_eq);
-        rescale_flows(old_cat, new_cat, liquid_mass_per_unit(old_cat, sgb, sgf),
+        rescale_flows(r, old_cat, new_cat, liquid_mass_per_unit(old_cat, sgb, sgf),
                       liquid_mass_per_unit(new_cat, sgb, sgf));
     }
-    mark_record_changed();
+    r.calculated = 0;
 }
 
-void gas_flow_converter() {
-    CalcRecord& r = calc_record;
-    const int old_eq = last_flow_equation;
+void convert_gas_flows(CalcRecord& r, int old_eq) {
     const int new_eq = r.flow_equation;
     if (is_liquid_equation(old_eq)) {
-        record_reset_fluid();
+        reset_fluid(r);
     } else if (is_gas_equation(old_eq) && is_gas_equation(new_eq)) {
         // A density equation at base conditions keeps no molecular weight of
         // its own; the PVT equations need one: Mw = Db R Tb / Pb with Z = 1.
         if (old_eq == eq_gas_vol_dens_base && r.mw_or_vapor < 2.0 && r.base_prop > 0.0 && r.base_pressure > 0.0)
             r.mw_or_vapor = r.base_prop * gas_constant * r.base_temp / r.base_pressure;
-        const GasDensities rho = old_gas_densities(old_eq);
+        const GasDensities rho = old_gas_densities(r, old_eq);
         const int old_cat = flow_category(old_eq);
         const int new_cat = flow_category(new_eq);
-        rescale_flows(old_cat, new_cat, gas_mass_per_unit(old_cat, rho), gas_mass_per_unit(new_cat, rho));
+        rescale_flows(r, old_cat, new_cat, gas_mass_per_unit(old_cat, rho), gas_mass_per_unit(new_cat, rho));
     }
-    mark_record_changed();
+    r.calculated = 0;
 }

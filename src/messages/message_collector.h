@@ -10,14 +10,8 @@
 
 #include "messages/messages.h"
 
-struct CollectedMessage {
-    MessageFamily family;
-    int number;
-    std::string title;               // "WARNING #4"
-    std::vector<std::string> lines;  // the message's lines as shown, trailing blanks cut
-    // The lines joined with single blanks: the message as one sentence.
-    std::string text() const;
-};
+// A collected message: its title and its lines as shown (message_text).
+using CollectedMessage = MessageText;
 
 class MessageCollector {
 public:

@@ -4,13 +4,15 @@
 #include "messages/messages.h"
 
 #include <array>
+#include <initializer_list>
+#include <span>
 
 #include "config/settings.h"
 #include "config/units.h"
 #include "messages/message_catalogue.h"
 #include "messages/message_collector.h"
 #include "messages/message_layout.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
@@ -22,31 +24,120 @@ constexpr int alert_tone_ms = 250;
 constexpr int title_centred_without_tees = 6;
 constexpr int errno_out_of_memory = 12;  // shown as the "Not enough DOS memory" DOS error
 
-struct DisplayValue {
-    double value;
-    std::string label;
+constexpr MessageFamily W = MessageFamily::warning;
+constexpr MessageFamily E = MessageFamily::error;
+
+// How the values a message carries become the values its lines show, and
+// which of them the test log keeps.
+enum class ValueShape : int8_t {
+    none,
+    line_size,       // a pipe size, shown in the pipe dimension unit with its label
+    beta_range,      // low, high, the calculated beta
+    reynolds,        // the kind text, the limit, the calculated Reynolds number
+    reynolds_only,   // the calculated Reynolds number
+    max_beta,        // the largest beta, the calculated beta
+    vapor_pressure,  // two absolute pressures in the pressure unit with its label
+    text,            // one text (a tag, a file name)
 };
 
-// Pipe sizes: the pipe dimension unit of the current system.
-DisplayValue pipe_size(double inches) { return {to_display(q_pipe, inches), unit_label(q_pipe)}; }
+struct ShapeRow {
+    MessageFamily family;
+    int number;
+    ValueShape shape;
+};
 
+constexpr ShapeRow kShapes[] = {
+    {W, 2, ValueShape::line_size},       {W, 3, ValueShape::line_size},   {W, 4, ValueShape::beta_range},
+    {W, 6, ValueShape::reynolds},        {W, 7, ValueShape::reynolds},    {W, 8, ValueShape::reynolds_only},
+    {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::text},       {E, 20, ValueShape::vapor_pressure},
+    {E, 21, ValueShape::vapor_pressure}, {E, 22, ValueShape::vapor_pressure},
+    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},
+};
 
-// Keeps a message in the collector in force, with its lines as shown.
-void collect(MessageCollector& c, MessageFamily family, int number, const MessageLayout& layout) {
-    CollectedMessage m{family, number, message_title(family, number), {}};
+ValueShape shape_of(const CalcMessage& m) {
+    for (const ShapeRow& row : kShapes)
+        if (row.family == m.family && row.number == m.number) return row.shape;
+    return ValueShape::none;
+}
+
+// The values of one message as its lines show them, and as the test log
+// records them.
+class ShownValues {
+public:
+    explicit ShownValues(const CalcMessage& m) {
+        const auto& v = m.values;
+        switch (shape_of(m)) {
+        case ValueShape::none: break;
+        case ValueShape::line_size:
+            label_ = unit_label(q_pipe);
+            set({to_display(q_pipe, v[0]), std::string_view(label_)});
+            logged_ = {v[0]};
+            break;
+        case ValueShape::beta_range:
+            set({v[0], v[1], v[2]});
+            logged_ = {v[0], v[1]};
+            break;
+        case ValueShape::reynolds:
+            set({m.text, v[0], v[1]});
+            logged_ = {v[0]};
+            logged_text_ = m.text;
+            break;
+        case ValueShape::reynolds_only: set({v[0]}); break;
+        case ValueShape::max_beta:
+            set({v[0], v[1]});
+            logged_ = {v[0]};
+            break;
+        case ValueShape::vapor_pressure:
+            label_ = absolute_pressure_label();
+            set({to_display(q_pressure, v[0]), std::string_view(label_), to_display(q_pressure, v[1]),
+                 std::string_view(label_)});
+            logged_ = {v[0]};
+            break;
+        case ValueShape::text:
+            set({m.text});
+            logged_text_ = m.text;
+            break;
+        }
+    }
+    ShownValues(const ShownValues&) = delete;
+    ShownValues& operator=(const ShownValues&) = delete;
+
+    std::span<const MessageArg> args() const { return {args_.data(), count_}; }
+    void log(const CalcMessage& m) const { message_log_record(m.family, m.number, logged_, logged_text_); }
+
+private:
+    void set(std::initializer_list<MessageArg> args) {
+        for (const MessageArg& a : args) args_[count_++] = a;
+    }
+
+    std::string label_;  // the unit label the args point at
+    std::array<MessageArg, 4> args_{0.0, 0.0, 0.0, 0.0};
+    std::size_t count_ = 0;
+    std::vector<double> logged_;
+    std::string logged_text_;
+};
+
+// The catalogue number a message is shown under: a DOS ERROR carries its
+// run-time error code.
+int shown_number(const CalcMessage& m) {
+    return m.family == MessageFamily::dos_error ? dos_error_number(m.number) : m.number;
+}
+
+MessageText text_of_layout(MessageFamily family, int number, const MessageLayout& layout) {
+    MessageText m{family, number, message_title(family, number), {}};
     for (const PlacedLine& line : layout.lines) {
         std::string text = line.text;
         while (!text.empty() && text.back() == ' ') text.pop_back();
         const auto first = text.find_first_not_of(' ');
         m.lines.push_back(first == std::string::npos ? std::string() : text.substr(first));
     }
-    c.add(std::move(m));
+    return m;
 }
 
 void show_message(MessageFamily family, int number, std::span<const MessageArg> args = {}) {
     const MessageEntry* entry = find_message(family, number);
     if (MessageCollector* c = active_message_collector()) {
-        if (entry != nullptr) collect(*c, family, number, layout_message(*entry, args));
+        if (entry != nullptr) c->add(text_of_layout(family, number, layout_message(*entry, args)));
         return;
     }
     tone(alert_tone_hz, alert_tone_ms);
@@ -67,88 +158,82 @@ void show_message(MessageFamily family, int number, std::span<const MessageArg> 
     window_up(w);
 }
 
-void show_line_size(int number, double size) {
-    message_log_record(MessageFamily::warning, number, {size});
-    const DisplayValue shown = pipe_size(size);
-    const std::array<MessageArg, 2> args{shown.value, std::string_view(shown.label)};
-    show_message(MessageFamily::warning, number, args);
-}
-
-void show_reynolds(int number, double limit, const char* kind) {
-    const char* k = kind != nullptr ? kind : "";
-    message_log_record(MessageFamily::warning, number, {limit}, k);
-    const std::array<MessageArg, 3> args{k, limit, calc_record.reynolds};
-    show_message(MessageFamily::warning, number, args);
-}
-
-// ERROR #20 to #23: the vapour pressure against the base or flowing pressure,
-// both absolute, in the current pressure unit.
-void show_vapor_error(int number, double vp, double pressure) {
-    message_log_record(MessageFamily::error, number, {vp});
-    const std::string label = absolute_pressure_label();
-    const std::array<MessageArg, 4> args{to_display(q_pressure, vp), std::string_view(label),
-                                         to_display(q_pressure, pressure), std::string_view(label)};
-    show_message(MessageFamily::error, number, args);
-}
-
 }  // namespace
 
+std::string MessageText::text() const {
+    std::string out;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        if (!out.empty()) out.push_back(' ');
+        out += line;
+    }
+    return out;
+}
+
+void show_calc_message(const CalcMessage& m) {
+    const ShownValues values(m);
+    values.log(m);
+    show_message(m.family, shown_number(m), values.args());
+}
+
+void show_calc_messages(const CalcMessages& messages) {
+    for (const CalcMessage& m : messages) show_calc_message(m);
+}
+
+MessageText message_text(const CalcMessage& m) {
+    const int number = shown_number(m);
+    const MessageEntry* entry = find_message(m.family, number);
+    if (entry == nullptr) return {m.family, number, message_title(m.family, number), {}};
+    const ShownValues values(m);
+    return text_of_layout(m.family, number, layout_message(*entry, values.args()));
+}
+
 void show_warning(int n) {
-    message_log_record(MessageFamily::warning, n);
     // The two catalogue warnings whose values come from the record.
     if (n == 8) {
+        message_log_record(MessageFamily::warning, n);
         const std::array<MessageArg, 1> args{calc_record.reynolds};
         show_message(MessageFamily::warning, n, args);
     } else if (n == 26) {
+        message_log_record(MessageFamily::warning, n);
         const std::array<MessageArg, 1> args{text_of(calc_record.tag)};
         show_message(MessageFamily::warning, n, args);
     } else {
-        show_message(MessageFamily::warning, n);
+        show_calc_message(calc_warning(n));
     }
 }
 
-void show_error(int n) {
-    message_log_record(MessageFamily::error, n);
-    show_message(MessageFamily::error, n);
-}
+void show_error(int n) { show_calc_message(calc_error(n)); }
 
-void show_dos_error(int code) {
-    message_log_record(MessageFamily::dos_error, code);
-    show_message(MessageFamily::dos_error, dos_error_number(code));
-}
+void show_dos_error(int code) { show_calc_message({MessageFamily::dos_error, code}); }
 
 void install_window_memory_alert() {
     set_window_memory_alert([] { show_dos_error(errno_out_of_memory); });
 }
 
-void warn_min_line_size(double size) { show_line_size(2, size); }
-void warn_max_line_size(double size) { show_line_size(3, size); }
+void warn_min_line_size(double size) { show_calc_message(calc_warning(2, {size})); }
+void warn_max_line_size(double size) { show_calc_message(calc_warning(3, {size})); }
 
-void warn_beta_range(double low, double high) {
-    message_log_record(MessageFamily::warning, 4, {low, high});
-    const std::array<MessageArg, 3> args{low, high, calc_record.beta};
-    show_message(MessageFamily::warning, 4, args);
+void warn_beta_range(double low, double high) { show_calc_message(calc_warning(4, {low, high, calc_record.beta})); }
+
+void warn_min_reynolds(double limit, const char* kind) {
+    show_calc_message(calc_warning(6, {limit, calc_record.reynolds}, kind != nullptr ? kind : ""));
+}
+void warn_max_reynolds(double limit, const char* kind) {
+    show_calc_message(calc_warning(7, {limit, calc_record.reynolds}, kind != nullptr ? kind : ""));
 }
 
-void warn_min_reynolds(double limit, const char* kind) { show_reynolds(6, limit, kind); }
-void warn_max_reynolds(double limit, const char* kind) { show_reynolds(7, limit, kind); }
+void warn_max_beta(double limit) { show_calc_message(calc_warning(12, {limit, calc_record.beta})); }
 
-void warn_max_beta(double limit) {
-    message_log_record(MessageFamily::warning, 12, {limit});
-    const std::array<MessageArg, 2> args{limit, calc_record.beta};
-    show_message(MessageFamily::warning, 12, args);
-}
-
-void error_base_vapor_low(double vp) { show_vapor_error(20, vp, calc_record.base_pressure); }
-void error_flow_vapor_low(double vp) { show_vapor_error(21, vp, calc_record.flow_pressure); }
-void error_base_vapor_high(double vp) { show_vapor_error(22, vp, calc_record.base_pressure); }
-void error_flow_vapor_high(double vp) { show_vapor_error(23, vp, calc_record.flow_pressure); }
+void error_base_vapor_low(double vp) { show_calc_message(calc_error(20, {vp, calc_record.base_pressure})); }
+void error_flow_vapor_low(double vp) { show_calc_message(calc_error(21, {vp, calc_record.flow_pressure})); }
+void error_base_vapor_high(double vp) { show_calc_message(calc_error(22, {vp, calc_record.base_pressure})); }
+void error_flow_vapor_high(double vp) { show_calc_message(calc_error(23, {vp, calc_record.flow_pressure})); }
 
 void error_check_file(const char* name) {
-    const char* n = name != nullptr ? name : "";
-    message_log_record(MessageFamily::error, 36, {}, n);
-    const std::array<MessageArg, 1> args{n};
-    show_message(MessageFamily::error, 36, args);
+    CalcMessage m = calc_error(36);
+    m.text = name != nullptr ? name : "";
+    show_calc_message(m);
 }
 
 void warn_import_failed(const char* tag, const char* reason) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sizing/calc_messages.h"
+
 void show_warning(int n);
 void show_error(int n);
 void show_dos_error(int code);
@@ -45,9 +47,27 @@ void error_not_openable_project(const std::string& what);
 // ERROR #42: a project path longer than the database can open.
 void error_project_path_too_long(int length, int limit);
 
+// A message a calculation raised (or any message given as data): shown with
+// the values it carries, in the user's units.
+void show_calc_message(const CalcMessage& m);
+// Every message of a list, in order.
+void show_calc_messages(const CalcMessages& messages);
+
+// A message as text, without drawing it: its title ("WARNING #4") and its
+// lines as shown, blanks at both ends cut.  The batch check file and the
+// commands for scripts write messages this way.
+struct MessageText {
+    MessageFamily family = MessageFamily::error;
+    int number = 0;
+    std::string title;
+    std::vector<std::string> lines;
+    // The lines joined with single blanks: the message as one sentence.
+    std::string text() const;
+};
+MessageText message_text(const CalcMessage& m);
+
 // Test hook: every message raised, in order.  Off (and empty) unless a test
 // turns it on; the program itself writes no log.
-enum class MessageFamily { warning, error, dos_error, system_error };
 struct RaisedMessage {
     MessageFamily family;
     int number;                 // the number shown after the "#"; for a DOS

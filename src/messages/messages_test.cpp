@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "messages/message_collector.h"
 #include "messages/screen_snapshots_test.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {

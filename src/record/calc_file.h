@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 inline constexpr std::size_t calc_file_size = block_a_size + block_b_size;  // 1890
 

@@ -9,7 +9,7 @@
 #include "config/settings.h"
 #include "config/units.h"
 #include "platform/program_title.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
 #include "reports/sheet_values.h"
@@ -322,7 +322,7 @@ void calculated_results(PrintStream& out) {
     if (!(critical() && gas())) print_field_line(out, "Sizing Factor, Sm:%32s%8.6f", sp, r.size_factor);
     switch (r.calc_type) {
     case calc_bore:
-        print_field_line(out, "Pipe Reynolds Number @ Maximum Flow, Rd:%10s%8.0f", sp, pipe_reynolds(r.flow_max));
+        print_field_line(out, "Pipe Reynolds Number @ Maximum Flow, Rd:%10s%8.0f", sp, pipe_reynolds(r, r.flow_max));
         print_field_line(out, "Pipe Reynolds Number @ Normal Flow, Rd:%11s%8.0f", sp, r.reynolds);
         break;
     case calc_flow:
@@ -339,7 +339,7 @@ void calculated_results(PrintStream& out) {
     print_field_line(out, "Bore Expansion Factor, Fad:%23s%8.6f", sp, r.fad);
     print_field_line(out, "Pipe Expansion Factor, FaD:%23s%8.6f", sp, r.fapd);
     if (!critical())
-        print_field_line(out, "Permanent dP Loss @ dPm:%25s%9.2f %s", sp, shown_dp(permanent_pressure_loss()),
+        print_field_line(out, "Permanent dP Loss @ dPm:%25s%9.2f %s", sp, shown_dp(permanent_pressure_loss(r)),
                          dp_label().c_str());
     switch (r.calc_type) {
     case calc_bore:
@@ -418,7 +418,7 @@ void warning_line(PrintStream& out, int n, const LimitViolation& v) {
 
 void warnings(PrintStream& out) {
     int n = 0;
-    for (const LimitViolation& v : limit_violations(LimitRules::sheet)) {
+    for (const LimitViolation& v : limit_violations(rec(), LimitRules::sheet)) {
         if (n == 0) heading(out, " WARNINGS ");
         warning_line(out, ++n, v);
     }

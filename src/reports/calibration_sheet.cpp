@@ -7,7 +7,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
 #include "reports/sheet_values.h"

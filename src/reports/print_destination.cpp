@@ -16,7 +16,7 @@
 #include "platform/files.h"
 #include "platform/spooler.h"
 #include "platform/text_encoding.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/printer_command.h"
 #include "screen/file_prompts.h"

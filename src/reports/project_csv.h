@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "reports/csv_reader.h"
 
 // The header row and one row per record, each line ended by CR LF.

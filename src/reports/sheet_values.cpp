@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "record/materials.h"
 #include "sizing/expansion_factors.h"

@@ -9,7 +9,7 @@
 
 #include "config/settings.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/calculation_sheet.h"
 #include "reports/calibration_sheet.h"

@@ -4,7 +4,7 @@
 #include "config/units.h"
 #include "dialogs/dp_reference_dialog.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/keyboard.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"

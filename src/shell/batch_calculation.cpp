@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "messages/file_errors.h"
-#include "messages/message_collector.h"
 #include "messages/messages.h"
 #include "platform/text_encoding.h"
 #include "platform/files.h"
@@ -18,27 +17,10 @@ namespace {
 constexpr int warning_skipped = 23;  // "Sizing parameter has not been calculated ..."
 constexpr int error_bad_record = 17;  // "Invalid or corrupted data file.  Cannot retrieve"
 
-// The record and the flags a batch borrows, given back at the end.
-struct SavedState {
-    CalcRecord record = calc_record;
-    int16_t saved = saved_flag;
-    int16_t calc_print = calc_since_print;
-    int16_t fluid_print = fluid_since_print;
-    int16_t last_equation = last_flow_equation;
-    int16_t prev_meter = prev_meter_type;
-    ~SavedState() {
-        calc_record = record;
-        saved_flag = saved;
-        calc_since_print = calc_print;
-        fluid_since_print = fluid_print;
-        last_flow_equation = last_equation;
-        prev_meter_type = prev_meter;
-    }
-};
-
-void add_messages(std::string& out, const MessageCollector& collector) {
-    for (const CollectedMessage& m : collector.messages())
-        out += "    " + m.title + ": " + m.text() + "\n";
+// A message of a tag in the check file: "    TITLE: text".
+void add_message(std::string& out, const CalcMessage& m) {
+    const MessageText t = message_text(m);
+    out += "    " + t.title + ": " + t.text() + "\n";
 }
 
 std::string file_name_of(const std::string& path) {
@@ -67,36 +49,36 @@ BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int,
     summary.tags = static_cast<int>(tags.size());
 
     std::string report = "PROJECT DATA CHECK: " + file_name_of(project.path()) + "\n\n";
-    {
-        const SavedState keep;
-        MessageCollector collector;
-        summary.saved = project.in_transaction([&] {
-            for (std::size_t i = 0; i < tags.size(); ++i) {
-                if (progress) progress(static_cast<int>(i) + 1, summary.tags);
-                collector.clear();
-                report += "TAG " + tags[i].tag + "  " + tags[i].service + "\n";
-                CalcFileBytes bytes{};
-                int solved = 0;
-                if (project.load(tags[i].tag, bytes) == ProjectStatus::ok &&
-                    decode_calc_file(bytes, calc_record) == CalcFileStatus::ok) {
-                    solved = calculate_record();
-                    // Back into the row it came from, whatever tag its record holds.
-                    if (project.store(calc_record, tags[i].tag) != ProjectStatus::ok) return false;
-                } else {
-                    show_error(error_bad_record);  // its stored blocks cannot be read
-                }
-                if (solved) {
-                    ++summary.calculated;
-                } else {
-                    ++summary.failed;
-                    show_warning(warning_skipped);
-                }
-                add_messages(report, collector);
-                if (solved) report += "    Calculated\n";
+    const CalcContext context = current_calc_context();
+    summary.saved = project.in_transaction([&] {
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            if (progress) progress(static_cast<int>(i) + 1, summary.tags);
+            report += "TAG " + tags[i].tag + "  " + tags[i].service + "\n";
+            // Each tag is calculated in a record of its own, which starts
+            // with the working fields of the current one (today's date).
+            CalcRecord tag = calc_record;
+            CalcFileBytes bytes{};
+            CalcOutcome outcome;
+            if (project.load(tags[i].tag, bytes) == ProjectStatus::ok &&
+                decode_calc_file(bytes, tag) == CalcFileStatus::ok) {
+                outcome = calculate(tag, context);
+                // Back into the row it came from, whatever tag its record holds.
+                if (project.store(tag, tags[i].tag) != ProjectStatus::ok) return false;
+            } else {
+                outcome.messages.push_back(calc_error(error_bad_record));  // its stored blocks cannot be read
             }
-            return true;
-        });
-    }
+            const bool solved = outcome.solved();
+            if (solved) {
+                ++summary.calculated;
+            } else {
+                ++summary.failed;
+                outcome.messages.push_back(calc_warning(warning_skipped));
+            }
+            for (const CalcMessage& m : outcome.messages) add_message(report, m);
+            if (solved) report += "    Calculated\n";
+        }
+        return true;
+    });
     report += "\n" + batch_summary_line(summary) + "\n";
     if (summary.saved != ProjectStatus::ok) {
         summary.save_errno = project.error_number();

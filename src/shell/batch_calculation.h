@@ -26,8 +26,8 @@ std::string batch_summary_line(const BatchSummary& summary);
 std::string check_file_path(const std::string& project_path);
 
 // Calculates every tag of the open project in tag order; the messages are
-// collected, not shown.  progress(i, n) is called before tag i of n (1-based).
+// written to the check file, not shown.  progress(i, n) is called before tag i of n (1-based).
 // The results land in one transaction, so a crash or a full disk leaves the
-// project as it was before the batch.  The current record and its flags are
-// given back as they were.
+// project as it was before the batch.  Each tag is calculated in a record of
+// its own: the current record and its flags are not touched.
 BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int, int)>& progress = {});

@@ -3,7 +3,7 @@
 
 #include "dialogs/calc_file_dialogs.h"
 #include "record/calc_file.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "shell/command_support.h"
 #include "shell/file_commands.h"

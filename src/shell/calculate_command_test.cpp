@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/sizing_driver.h"

@@ -7,7 +7,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/screen.h"
 #include "shell/main_screen_windows.h"
 #include "sizing/calculation.h"
@@ -47,7 +47,7 @@ void conventional_lines() {
     label(23, op);
     factor(23, r.beta_calc_pct, "%6.2f", 67);
     label(24, "dP Loss");
-    print_fitted(24, 64, verify_attr(), "%9.2f", to_display(q_dp, permanent_pressure_loss()));
+    print_fitted(24, 64, verify_attr(), "%9.2f", to_display(q_dp, permanent_pressure_loss(r)));
     print_at(24, 74, screen_attr(), "%s", unit_label(q_dp).c_str());
 }
 
@@ -62,7 +62,7 @@ void critical_gas_lines() {
     label(6, "Bore Rd");
     label(8, "Crit Exp, Ycr");
     label(24, "Pf2 <");
-    factor(24, to_display(q_pressure, pressure_to_display(critical_downstream_pressure())), "%8.2f", 63);
+    factor(24, to_display(q_pressure, pressure_to_display(critical_downstream_pressure(r))), "%8.2f", 63);
     print_at(24, 72, screen_attr(), "%-8s", unit_label(q_pressure).c_str());
 }
 
@@ -152,7 +152,7 @@ void draw_calculated_results_window() {
     CalcRecord& r = calc_record;
     const bool gas = r.flow_equation < 6;
     // Beta first, so the permanent loss below and the beta line agree.
-    if (r.calc_type != calc_bore) r.beta = diameter_ratio();
+    if (r.calc_type != calc_bore) r.beta = diameter_ratio(r);
 
     for (int row : {5, 8, 23, 24}) clear_row(row);
     label(5, "Size Fact, SM");

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 #include "shell/main_screen_redraw.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "testing/headless_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "dialogs/correction_dialogs.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
 

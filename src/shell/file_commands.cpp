@@ -1,6 +1,6 @@
 #include "shell/file_commands.h"
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/screen.h"
 #include "shell/main_loop.h"
 

@@ -7,7 +7,7 @@
 #include "dialogs/flow_equation_choice.h"
 #include "dialogs/fluid_data_menu.h"
 #include "dialogs/fluid_entry.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "screen/menus.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"

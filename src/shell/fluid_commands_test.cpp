@@ -7,7 +7,7 @@
 #include "dialogs/flow_equation_choice.h"
 #include "messages/messages.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"

@@ -16,7 +16,7 @@
 #include "config/settings.h"
 #include "platform/keys.h"
 #include "record/fixed_text.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "reports/printer_command.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"

@@ -10,7 +10,7 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "record/materials.h"
 #include "screen/screen.h"
@@ -158,7 +158,7 @@ void base_conditions_window() {
 // The operating point shown with the results; a ratio that cannot be formed
 // keeps the previous value.
 void update_beta_calc_pct() {
-    const double pct = operating_point_pct();
+    const double pct = operating_point_pct(calc_record);
     if (std::isfinite(pct)) calc_record.beta_calc_pct = pct;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 // Fluid Data window (rows 5 to 14, columns 3 to 27).
 void draw_fluid_data_window();

@@ -8,10 +8,12 @@
 
 #include "config/settings.h"
 #include "dialogs/calc_file_dialogs.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/screen.h"
 
+#include "messages/messages.h"
+#include "record/calculation_record.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
@@ -192,8 +194,8 @@ void menu_tag(MenuBar& bar) { run_pulldown(bar, tag_items); }
 void menu_fluid(MenuBar& bar) {
     const int item = run_pulldown(bar, fluid_items);
     if (item >= 1 && item <= static_cast<int>(fluid_items.size())) {
-        if (settle_orifice_standard()) redraw();
-        check_meter_for_method();
+        if (settle_orifice_standard(calc_record)) redraw();
+        show_calc_messages(check_meter_for_method(calc_record));
     }
     redraw();
 }

@@ -4,7 +4,7 @@
 #include <climits>
 #include <span>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "sizing/coefficient_standards.h"
 

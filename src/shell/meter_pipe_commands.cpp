@@ -9,7 +9,7 @@
 #include "config/settings.h"
 #include "dialogs/meter_selection.h"
 #include "dialogs/pipe_id_dialog.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "record/materials.h"
 #include "screen/keyboard.h"

@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/text_encoding.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/project_transfer.h"
 #include "screen/file_prompts.h"

@@ -6,7 +6,7 @@
 #include "config/settings.h"
 #include "dialogs/datasheet_form.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "reports/calculation_sheet.h"
 #include "reports/calibration_sheet.h"
 #include "reports/data_sheet.h"

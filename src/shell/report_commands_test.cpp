@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "shell/command_test_support.h"
 #include "shell/sizing_driver.h"

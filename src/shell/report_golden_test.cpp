@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "reports/calculation_sheet.h"
 #include "reports/calibration_sheet.h"

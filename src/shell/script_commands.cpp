@@ -52,11 +52,15 @@ void load_settings() {
     record_new_defaults();
 }
 
-// Every collected message as "quorvel: FILE: TITLE: text" lines, naming the
-// file the command was working on.
-void write_messages(const MessageCollector& collector, std::FILE* err, const std::string& file) {
-    for (const CollectedMessage& m : collector.messages())
+// Messages as "quorvel: FILE: TITLE: text" lines, naming the file the
+// command was working on.
+void write_messages(const std::vector<MessageText>& messages, std::FILE* err, const std::string& file) {
+    for (const MessageText& m : messages)
         std::fprintf(err, "quorvel: %s: %s: %s\n", file.c_str(), m.title.c_str(), cp437_to_utf8(m.text()).c_str());
+}
+
+void write_messages(const MessageCollector& collector, std::FILE* err, const std::string& file) {
+    write_messages(collector.messages(), err, file);
 }
 
 // A file that could not be read or written, as the program's message of its
@@ -132,7 +136,7 @@ std::string json_quantity(double shown, const std::string& unit) {
     return "{\"value\": " + json_number(shown) + ", \"unit\": " + json_string(unit) + "}";
 }
 
-std::string results_json(int solved, const MessageCollector& collector) {
+std::string results_json(bool solved, const std::vector<MessageText>& messages) {
     const CalcRecord& r = calc_record;
     const int flow_q = flow_category(r.flow_equation);
     const std::string flow_unit = unit_label(flow_q);
@@ -159,7 +163,6 @@ std::string results_json(int solved, const MessageCollector& collector) {
     for (std::size_t i = 0; i < std::size(rows); ++i)
         out += "    \"" + std::string(rows[i].first) + "\": " + rows[i].second + (i + 1 < std::size(rows) ? ",\n" : "\n");
     out += "  },\n  \"messages\": [";
-    const auto& messages = collector.messages();
     for (std::size_t i = 0; i < messages.size(); ++i)
         out += std::string(i ? ", " : "") + "{\"title\": " + json_string(messages[i].title) +
                ", \"text\": " + json_string(messages[i].text()) + "}";
@@ -195,11 +198,13 @@ int calc_command(const std::vector<std::string_view>& args, std::FILE* out, std:
         return 1;
     }
     last_flow_equation = calc_record.flow_equation;
-    const int solved = calculate_record();
-    write_messages(collector, err, file);
-    const std::string text = json ? results_json(solved, collector) : results_text();
+    const CalcOutcome outcome = calculate_current_tag();
+    std::vector<MessageText> messages;
+    for (const CalcMessage& m : outcome.messages) messages.push_back(message_text(m));
+    write_messages(messages, err, file);
+    const std::string text = json ? results_json(outcome.solved(), messages) : results_text();
     std::fputs(text.c_str(), out);
-    return solved ? 0 : 1;
+    return outcome.solved() ? 0 : 1;
 }
 
 // Opens an existing project; its failure written as the program would show it.

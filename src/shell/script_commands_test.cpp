@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "messages/message_collector.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
@@ -174,10 +173,7 @@ TEST(ScriptCommands, PrintWritesTheSheetsAsTheFileDestinationDoes) {
     const CalcRecord rec = gas_tag("FT-101");
     save("raw.cal", rec);
     calc_record = rec;
-    {
-        MessageCollector quiet;
-        ASSERT_EQ(calculate_record(), 1);
-    }
+    ASSERT_TRUE(calculate_current_tag().solved());
     save("done.cal", calc_record);
 
     for (const char* sheet : {"calc", "data", "calibration"}) {
@@ -210,10 +206,7 @@ TEST(ScriptCommands, AResultThatCannotBeWrittenIsAFailure) {
         ASSERT_EQ(project.store(gas_tag("FT-101")), ProjectStatus::ok);
     }
     calc_record = gas_tag("FT-101");
-    {
-        MessageCollector quiet;
-        ASSERT_EQ(calculate_record(), 1);
-    }
+    ASSERT_TRUE(calculate_current_tag().solved());
     save("done.cal", calc_record);
     const std::vector<const char*> commands[] = {
         {"calc", "gas.cal"},     {"calc", "gas.cal", "--json"},   {"batch", "JOB.prj"},

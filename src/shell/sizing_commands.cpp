@@ -1,6 +1,6 @@
 // The Sizing pull-down: the sizing data entry and the calculation types.
 #include "dialogs/sizing_entry.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "shell/command_support.h"
 #include "shell/commands.h"
 

@@ -1,6 +1,12 @@
-// The Calculate command: the input check with its highlights and message,
-// the solver of the calculation type, and the redraw of the results.
+// The Calculate command: the calculation of the current tag, with the
+// highlights and messages the user meets, and the redraw of the results.
 #pragma once
+
+#include "sizing/calculate.h"
+
+// What a calculation of the current tag reads beyond the record: the user
+// name of the settings and the meter an entered coefficient was measured on.
+CalcContext current_calc_context();
 
 // Runs the calculation chosen by calc_type for the current record and
 // redraws the main calculation screen with the results.  When the input
@@ -16,6 +22,7 @@ void run_calculation();
 int accept_inputs();
 
 // The same calculation without the screen (batch work and the command line):
-// the input check's ERROR, the solution and ERROR #1 are raised as messages,
-// nothing is highlighted or redrawn.  1 when the record was solved.
-int calculate_record();
+// the current record calculated and its flags set as the Calculate command
+// sets them; nothing is highlighted, redrawn or shown: the messages are in
+// the outcome.
+CalcOutcome calculate_current_tag();

@@ -9,7 +9,7 @@
 #include "messages/messages.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
 #include "screen/keyboard.h"

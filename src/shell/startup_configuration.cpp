@@ -13,7 +13,7 @@
 #include "dialogs/configuration_files.h"
 #include "messages/messages.h"
 #include "platform/files.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/screen.h"
 

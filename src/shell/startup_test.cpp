@@ -10,7 +10,7 @@
 
 #include "config/settings.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"

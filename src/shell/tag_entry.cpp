@@ -5,7 +5,7 @@
 
 #include "config/settings.h"
 #include "platform/keys.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/keyboard.h"
 #include "shell/command_support.h"

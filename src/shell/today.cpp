@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 // The codes (OrificeStandard) are the record's: 1 to 3 and 6 are offered by
 // the lists; 4 belongs to the integral orifice (ifoa_standard_text).

@@ -2,7 +2,7 @@
 // expansion factor.
 #pragma once
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 // Relative uncertainties in percent; a value the standard gives no figure
 // for is marked not known.

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "record/calc_record.h"
-#include "testing/headless_fixture.h"
+#include "record/calculation_record.h"
+#include "testing/engine_fixture.h"
 
 namespace {
 
-class CoefficientUncertaintyTest : public HeadlessTest {
+class CoefficientUncertaintyTest : public EngineTest {
 protected:
     // A concentric plate with flange taps under ISO 5167-2:2003; gas at 100 psia, k 1.3.
     static void iso_plate(double beta, double pipe_id, double re) {

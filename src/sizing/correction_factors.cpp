@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "config/reference_densities.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 namespace {
 constexpr double standard_gravity = 32.17405;   // ft/s2
 constexpr double water_sg_density = 62.37;      // lb/ft3 of water for a specific gravity of 1
 }  // namespace
 
-void manometer_factor() {
-    CalcRecord& r = calc_record;
+void manometer_factor(CalcRecord& r) {
     if (r.use_manometer != 1) {
         r.f_manometer = 1.0;
         return;
@@ -20,15 +19,13 @@ void manometer_factor() {
     r.f_manometer = std::sqrt((1.0 - r.seal_density / mercury_density(r.seal_temp)) * r.gravity_local / standard_gravity);
 }
 
-void water_vapor_factor() {
-    CalcRecord& r = calc_record;
+void water_vapor_factor(CalcRecord& r) {
     const bool on = r.use_water_vapor == 1 && r.water_vapor_p > 0.0 && r.flow_pressure > 0.0;
     // Dry-gas part of a gas saturated with water: Fwv = 1 - Pwv / Pf.
     r.f_water_vapor = on ? 1.0 - r.water_vapor_p / r.flow_pressure : 1.0;
 }
 
-double drain_hole_factor() {
-    const CalcRecord& r = calc_record;
+double drain_hole_factor(const CalcRecord& r) {
     const double b = r.fad * r.beta;
     const double dd = r.pipe_id * r.fapd;
     if (r.use_drain_vent != 1 || !(b > 0.0)) return 1.0;
@@ -37,8 +34,7 @@ double drain_hole_factor() {
     return 1.0 + ratio * ratio * std::sqrt(1.0 - (b * b) * (b * b));
 }
 
-double sat_quality_factor() {
-    const CalcRecord& r = calc_record;
+double sat_quality_factor(const CalcRecord& r) {
     const double x = r.quality_pct;
     if (r.use_quality == 1) {
         // Wet vapour: quality factor of the two-phase orifice relation (factor 1.26).

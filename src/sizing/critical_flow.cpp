@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/correction_factors.h"
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
@@ -61,14 +61,14 @@ int coefficient_row(int row, int meter_type, double re) {
     }
 }
 
-void one_pass(int& row) {
-    CalcRecord& r = calc_record;
+void one_pass(Calculation& c, int& row) {
+    CalcRecord& r = c.record;
     const bool bore_calc = r.calc_type == calc_crit_bore;
     const int eq = r.flow_equation;
     const double k = r.k_or_fp;
     const double mw = r.mw_or_vapor;
 
-    update_expansion_factors();
+    update_expansion_factors(c);
     r.flow_norm = r.flow_max;
 
     // Compressibility: given for the PVT equations, from the density otherwise.
@@ -94,7 +94,7 @@ void one_pass(int& row) {
         r.flow_max = c0 * g;
     }
     r.beta = r.bore / r.pipe_id;
-    r.reynolds = pipe_reynolds(r.flow_max);
+    r.reynolds = pipe_reynolds(r, r.flow_max);
     if (r.meter_type != meter_crit_10) r.disch_coef = cc.a - cc.b / pow(r.reynolds, cc.e);
 
     // Velocity-of-approach term of the choked meter.
@@ -112,8 +112,7 @@ void one_pass(int& row) {
 
 bool finite_positive(double v) { return std::isfinite(v) && v > 0.0; }
 
-bool results_valid() {
-    const CalcRecord& r = calc_record;
+bool results_valid(const CalcRecord& r) {
     const bool sized = r.calc_type == calc_crit_bore ? finite_positive(r.bore) && finite_positive(r.beta)
                                                      : finite_positive(r.flow_max);
     return sized && finite_positive(r.exp_factor) && finite_positive(r.disch_coef) && std::isfinite(r.reynolds) &&
@@ -121,8 +120,8 @@ bool results_valid() {
 }
 
 // A failed solution leaves no result behind; ERROR #1 is the driver's.
-int fail() {
-    record_reset_results();
+int fail(CalcRecord& r) {
+    reset_results(r);
     return 0;
 }
 
@@ -134,24 +133,23 @@ double critical_pressure_ratio(double k) {
     return std::isfinite(ratio) ? ratio : 0.0;
 }
 
-double critical_downstream_pressure() {
-    const CalcRecord& r = calc_record;
+double critical_downstream_pressure(const CalcRecord& r) {
     const double p2 = r.flow_pressure * r.ep_or_ftp * critical_pressure_ratio(r.k_or_fp);
     return std::isfinite(p2) ? p2 : 0.0;
 }
 
-int size_critical_gas(int show) {
-    if (!validate_inputs().passed()) return 0;
-    CalcRecord& r = calc_record;
-    if (!is_gas_equation(r.flow_equation) || !is_critical_calc(r.calc_type)) return fail();
+int size_critical_gas(Calculation& c) {
+    CalcRecord& r = c.record;
+    if (!validate_inputs(r).passed()) return 0;
+    if (!is_gas_equation(r.flow_equation) || !is_critical_calc(r.calc_type)) return fail(r);
 
     // Exactly four passes, without a convergence test.
     int row = 0;
-    for (int pass = 0; pass < critical_passes; ++pass) one_pass(row);
+    for (int pass = 0; pass < critical_passes; ++pass) one_pass(c, row);
 
-    r.f_drain = drain_hole_factor();
-    if (!results_valid()) return fail();
-    if (show == 1) check_limits();
+    r.f_drain = drain_hole_factor(r);
+    if (!results_valid(r)) return fail(r);
+    check_limits(c);
     if (r.calc_type == calc_crit_bore) {
         r.beta = r.beta / sqrt(r.f_drain);
         r.bore = r.pipe_id * r.beta;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "messages/messages.h"
 #include "numeric/polynomial.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
+#include "sizing/calc_messages.h"
 #include "sizing/coefficient_standards.h"
 
 namespace {
@@ -25,15 +25,15 @@ struct Inputs {
     double df;   // pipe_id x fapd, inches
     double re;   // pipe Reynolds number
     int tap;     // tap_style
-    int show;
+    CalcRecord& r;            // the API/AGA (1985) equation keeps K0, Ep and K in it
+    CalcMessages& messages;   // where ERROR #2 of the honed meter run goes
 };
 
-Inputs flowing_inputs(int show) {
-    const CalcRecord& r = calc_record;
+Inputs flowing_inputs(CalcRecord& r, CalcMessages& messages) {
     const double b = r.fad * r.beta / r.fapd;
     const double b2 = b * b;
     const double b4 = b2 * b2;
-    return {b, b2, b2 * b, b4, b4 * b4, r.pipe_id * r.fapd, r.reynolds, r.tap_style, show};
+    return {b, b2, b2 * b, b4, b4 * b4, r.pipe_id * r.fapd, r.reynolds, r.tap_style, r, messages};
 }
 
 // x^1.5 and x^2.5 as products with a square root.
@@ -91,10 +91,10 @@ using Correlation = double (*)(const Inputs&);
 constexpr std::array<Correlation, 4> kStolzByTap = {stolz_flange, stolz_corner, stolz_radius, stolz_pipe};
 
 double concentric(const Inputs& in) {
-    const int standard = calc_record.standard;
-    if (standard == 3) return buckingham_coefficient();
-    if (standard == 2 && (in.tap == 1 || in.tap == 2)) return reader_harris_coefficient();
-    if (iso_5167_2003_plate(calc_record)) return iso_5167_coefficient();
+    const int standard = in.r.standard;
+    if (standard == 3) return buckingham_coefficient(in.r);
+    if (standard == 2 && (in.tap == 1 || in.tap == 2)) return reader_harris_coefficient(in.r);
+    if (iso_5167_2003_plate(in.r)) return iso_5167_coefficient(in.r);
     const Correlation* f = row_of(kStolzByTap, in.tap);
     return f != nullptr ? (*f)(in) : 0.0;
 }
@@ -148,7 +148,7 @@ double eccentric(const Inputs& in) {
     const auto* rows = row_of(kEccentric, in.tap);
     if (rows == nullptr) return 0.0;
     // Eccentric orifice correlation with its Re^-0.75 term; rows switch at a pipe I.D. of 4 in.
-    return plate_row((*rows)[calc_record.pipe_id <= 4.0 ? 0 : 1], in);
+    return plate_row((*rows)[in.r.pipe_id <= 4.0 ? 0 : 1], in);
 }
 
 // ---- integral orifice assemblies ----
@@ -182,7 +182,7 @@ constexpr double honed_max_df = 1.5;
 
 double honed_meter_run(const Inputs& in) {
     if (!(in.df >= honed_min_df && in.df <= honed_max_df)) {
-        if (in.show == 1) show_error(2);
+        in.messages.push_back(calc_error(2));
         return 0.0;
     }
     const double d = in.df;
@@ -254,9 +254,8 @@ double by_style(const Correlation* f, const Inputs& in) { return f != nullptr ? 
 
 namespace {
 
-double coefficient_of_meter(int show) {
-    const CalcRecord& r = calc_record;
-    const Inputs in = flowing_inputs(show);
+double coefficient_of_meter(CalcRecord& r, CalcMessages& messages) {
+    const Inputs in = flowing_inputs(r, messages);
     switch (r.meter_type) {
         case meter_orifice: return by_style(row_of(kOrificeByStyle, r.meter_style), in);
         case meter_nozzle: return by_style(row_of(kNozzleByStyle, r.meter_style), in);
@@ -274,15 +273,14 @@ double coefficient_of_meter(int show) {
 
 }  // namespace
 
-double discharge_coefficient(int show) {
+double discharge_coefficient(CalcRecord& r, CalcMessages& messages) {
     // A coefficient that is not finite (a zero Reynolds number, a beta of 1)
     // is no coefficient: 0 makes the solver fail instead of storing it.
-    const double c = coefficient_of_meter(show);
+    const double c = coefficient_of_meter(r, messages);
     return std::isfinite(c) ? c : 0.0;
 }
 
-double buckingham_coefficient() {
-    CalcRecord& r = calc_record;
+double buckingham_coefficient(CalcRecord& r) {
     const double b = r.fad * r.beta;
     const double b2 = b * b;
     const double b4 = b2 * b2;
@@ -349,8 +347,7 @@ double buckingham_coefficient() {
     return sqrt(1.0 - b4) * k;
 }
 
-double reader_harris_coefficient() {
-    const CalcRecord& r = calc_record;
+double reader_harris_coefficient(const CalcRecord& r) {
     const double b = r.beta;
     const double d = r.pipe_id;
     const double re = r.reynolds;
@@ -387,8 +384,7 @@ constexpr std::array<IsoTaps, 3> kIsoTaps = {{{true, 0.0, 0.0}, {false, 0.0, 0.0
 
 }  // namespace
 
-double iso_5167_coefficient() {
-    const CalcRecord& r = calc_record;
+double iso_5167_coefficient(const CalcRecord& r) {
     const IsoTaps* taps = row_of(kIsoTaps, r.tap_style);
     if (taps == nullptr) return 0.0;
     const double b = r.beta;

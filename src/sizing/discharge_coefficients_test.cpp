@@ -4,14 +4,13 @@
 
 #include <cmath>
 
-#include "messages/messages.h"
-#include "record/calc_record.h"
-#include "testing/headless_fixture.h"
+#include "record/calculation_record.h"
+#include "testing/engine_fixture.h"
 #include "testing/iso_5167_forms.h"
 
 namespace {
 
-class DischargeCoefficient : public HeadlessTest {
+class DischargeCoefficient : public EngineTest {
 protected:
     // A meter at reference temperature (Fa = FaD = 1).
     static void meter(int type, int style, int tap, int standard, double beta, double pipe_id, double re) {
@@ -91,9 +90,9 @@ TEST_F(DischargeCoefficient, WorkedValues) {
     };
     for (const Case& c : cases) {
         meter(c.type, c.style, c.tap, c.standard, c.beta, c.pipe_id, c.re);
-        EXPECT_NEAR(discharge_coefficient(1), c.expected, c.tolerance) << c.what;
+        EXPECT_NEAR(discharge_coefficient(calc_record, messages), c.expected, c.tolerance) << c.what;
     }
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 // A hand value of C at a tap style, pipe I.D. (in.), beta and Reynolds number.
@@ -125,7 +124,7 @@ TEST_F(DischargeCoefficient, ReaderHarrisGallagherAsAga3_1992Publishes) {
     };
     for (const auto& c : cases) {
         meter(1, 1, c.tap, 2, c.beta, c.pipe_id, c.re);
-        EXPECT_NEAR(discharge_coefficient(1), c.c, 1e-13) << c.tap << " " << c.pipe_id << " " << c.re;
+        EXPECT_NEAR(discharge_coefficient(calc_record, messages), c.c, 1e-13) << c.tap << " " << c.pipe_id << " " << c.re;
     }
 }
 
@@ -151,7 +150,7 @@ TEST_F(DischargeCoefficient, Iso5167_2003AtTheSamePoints) {
     };
     for (const auto& c : cases) {
         meter(1, 1, c.tap, standard_iso_5167_2003, c.beta, c.pipe_id, c.re);
-        const double engine = discharge_coefficient(1);
+        const double engine = discharge_coefficient(calc_record, messages);
         EXPECT_NEAR(engine, c.c, 1e-13) << c.tap << " " << c.pipe_id << " " << c.re;
         EXPECT_NEAR(engine, iso_5167_2_coefficient(c.beta, 25.4 * c.pipe_id, c.re, c.tap), 1e-9);
     }
@@ -159,14 +158,14 @@ TEST_F(DischargeCoefficient, Iso5167_2003AtTheSamePoints) {
     meter(1, 1, 1, standard_iso_5167_2003, 0.6, 4.026, 1e6);
     calc_record.fad = 1.01;
     calc_record.fapd = 1.002;
-    EXPECT_NEAR(discharge_coefficient(1), iso_5167_2_coefficient(0.6, 25.4 * 4.026 * 1.002, 1e6, 1), 1e-12);
+    EXPECT_NEAR(discharge_coefficient(calc_record, messages), iso_5167_2_coefficient(0.6, 25.4 * 4.026 * 1.002, 1e6, 1), 1e-12);
     // Code 4 has no ISO equation for pipe taps (the Stolz pipe-tap form stays)
     // and is the integral orifice's own code with that style.
     meter(1, 1, 4, 4, 0.4, 6.065, 2e5);
-    EXPECT_NEAR(discharge_coefficient(1), 0.665522321372114, 1e-13);
+    EXPECT_NEAR(discharge_coefficient(calc_record, messages), 0.665522321372114, 1e-13);
     meter(1, 4, 2, 4, 0.4, 0.5, 2e4);
-    EXPECT_NEAR(discharge_coefficient(1), 0.616630649595301, 1e-13);
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_NEAR(discharge_coefficient(calc_record, messages), 0.616630649595301, 1e-13);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(DischargeCoefficient, StandardsAgreeNearTheirCommonRange) {
@@ -175,7 +174,7 @@ TEST_F(DischargeCoefficient, StandardsAgreeNearTheirCommonRange) {
     double c[3];
     for (int s = 1; s <= 3; ++s) {
         meter(1, 1, 1, s, 0.5, 4.0, 1e6);
-        c[s - 1] = discharge_coefficient(1);
+        c[s - 1] = discharge_coefficient(calc_record, messages);
     }
     EXPECT_NEAR(c[1] / c[0], 1.0, 3e-3);
     EXPECT_NEAR(c[2] / c[0], 1.0, 3e-3);
@@ -186,65 +185,66 @@ TEST_F(DischargeCoefficient, FlowingBetaAndDiameter) {
     meter(2, 4, 0, 1, 0.5, 4.0, 1e6);
     calc_record.fad = 1.01;
     calc_record.fapd = 1.02;
-    EXPECT_DOUBLE_EQ(discharge_coefficient(1), 0.9858 - 0.196 * std::pow(1.01 * 0.5 / 1.02, 4.5));
+    EXPECT_DOUBLE_EQ(discharge_coefficient(calc_record, messages), 0.9858 - 0.196 * std::pow(1.01 * 0.5 / 1.02, 4.5));
 }
 
 TEST_F(DischargeCoefficient, HonedMeterRunPipeRange) {
     meter(1, 5, 2, 1, 0.5, 1.5, 1e4);
-    EXPECT_GT(discharge_coefficient(1), 0.5);
+    EXPECT_GT(discharge_coefficient(calc_record, messages), 0.5);
     meter(1, 5, 2, 1, 0.5, 0.5, 1e4);
-    EXPECT_GT(discharge_coefficient(1), 0.5);
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_GT(discharge_coefficient(calc_record, messages), 0.5);
+    EXPECT_TRUE(messages.empty());
 
     meter(1, 5, 1, 1, 0.5, 1.51, 1e4);
-    EXPECT_EQ(discharge_coefficient(1), 0.0);
-    ASSERT_EQ(message_log().size(), 1u);
-    EXPECT_EQ(message_log()[0].family, MessageFamily::error);
-    EXPECT_EQ(message_log()[0].number, 2);
+    EXPECT_EQ(discharge_coefficient(calc_record, messages), 0.0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].family, MessageFamily::error);
+    EXPECT_EQ(messages[0].number, 2);
 
-    // The flowing diameter decides, and show 0 stays silent.
-    message_log_clear();
+    // The flowing diameter decides: 1.5 in. that expands beyond 1-1/2 in. is refused.
+    messages.clear();
     meter(1, 5, 1, 1, 0.5, 1.5, 1e4);
     calc_record.fapd = 1.001;
-    EXPECT_EQ(discharge_coefficient(0), 0.0);
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_EQ(discharge_coefficient(calc_record, messages), 0.0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].number, 2);
 }
 
 TEST_F(DischargeCoefficient, BuckinghamStoresItsTermsOthersDoNot) {
     meter(1, 1, 2, 3, 0.5, 4.0, 1e6);
-    discharge_coefficient(1);
+    discharge_coefficient(calc_record, messages);
     EXPECT_NEAR(calc_record.k0_or_quad_r, 0.622275, 1e-12);
     EXPECT_NEAR(calc_record.ep_or_ftp, 0.002255746875, 1e-12);
     EXPECT_NEAR(calc_record.k_flow, 0.6236786948866406, 1e-12);
 
     // Flange taps: Ep = E D b = 640 at b 0.5, D 4 in.
     meter(1, 1, 1, 3, 0.5, 4.0, 1e6);
-    discharge_coefficient(1);
+    discharge_coefficient(calc_record, messages);
     EXPECT_NEAR(calc_record.ep_or_ftp, 640.0, 1e-9);
 
     for (int standard : {1, 2}) {
         calc_record.k0_or_quad_r = calc_record.ep_or_ftp = calc_record.k_flow = -7.0;
         meter(1, 1, 1, standard, 0.5, 4.0, 1e6);
-        discharge_coefficient(1);
+        discharge_coefficient(calc_record, messages);
         EXPECT_EQ(calc_record.k0_or_quad_r, -7.0);
         EXPECT_EQ(calc_record.ep_or_ftp, -7.0);
         EXPECT_EQ(calc_record.k_flow, -7.0);
     }
     // A tap style without an equation stores nothing and gives 0.
     meter(1, 1, 5, 3, 0.5, 4.0, 1e6);
-    EXPECT_EQ(buckingham_coefficient(), 0.0);
+    EXPECT_EQ(buckingham_coefficient(calc_record), 0.0);
     EXPECT_EQ(calc_record.k_flow, -7.0);
 }
 
 TEST_F(DischargeCoefficient, NonFiniteIsNoCoefficient) {
     // A zero Reynolds number makes the Re terms infinite: no coefficient.
     meter(1, 1, 1, 1, 0.5, 4.0, 0.0);
-    EXPECT_EQ(discharge_coefficient(1), 0.0);
+    EXPECT_EQ(discharge_coefficient(calc_record, messages), 0.0);
     meter(1, 3, 1, 1, 0.5, 4.0, 0.0);
-    EXPECT_EQ(discharge_coefficient(1), 0.0);
+    EXPECT_EQ(discharge_coefficient(calc_record, messages), 0.0);
     // ... while the segmental plate has no Reynolds-number term.
     meter(1, 2, 1, 1, 0.5, 6.0, 0.0);
-    EXPECT_NEAR(discharge_coefficient(1), 0.6276070381331452, 1e-12);
+    EXPECT_NEAR(discharge_coefficient(calc_record, messages), 0.6276070381331452, 1e-12);
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/materials.h"
 
 namespace {
@@ -25,21 +24,21 @@ double material_expansion_factor(int code, double T) {
     return 1.0 + material_alpha(*m, alpha_range(t), t) * (T - reference_temp_r);
 }
 
-void update_expansion_factors() {
-    CalcRecord& r = calc_record;
+void update_expansion_factors(Calculation& c) {
+    CalcRecord& r = c.record;
     r.fad = material_expansion_factor(r.meter_mat, r.flow_temp);
     r.fapd = material_expansion_factor(r.pipe_mat, r.flow_temp);
     if (out_of_bounds(r.fad)) {
         r.fad = 1.0;
-        show_warning(17);
+        c.warn(17);
     }
     if (out_of_bounds(r.fapd)) {
         r.fapd = 1.0;
-        show_warning(18);
+        c.warn(18);
     }
 }
 
-double gas_density(double P, double Z, double T) {
+double gas_density(double mw, double P, double Z, double T) {
     // Ideal gas with compressibility: rho = Mw P / (R Z T).
-    return calc_record.mw_or_vapor * P / (gas_constant * Z * T);
+    return mw * P / (gas_constant * Z * T);
 }

@@ -1,12 +1,11 @@
 #include "sizing/expansion_factors.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 
 #include "numeric/polynomial.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/coefficient_standards.h"
 
 namespace {
@@ -23,35 +22,38 @@ struct OrificeForm {
     int16_t tap_first;
     int16_t tap_last;   // 0..0: any tap
     std::array<double, 14> f;   // coefficients of b^0 .. b^13
+    int degree = 0;             // the highest power with a coefficient
 };
 
-// Buckingham orifice expansion factor, ASME MFC-3M (1989): flange, corner and radius taps.
-constexpr OrificeForm concentric_taps = {1, 1, 3, {0.41, 0, 0, 0, 0.35}};
-// Pipe-tap expansion factor, ASME MFC-3M (1989): 0.333 + 1.145 (b^2 + 0.7 b^5 + 12 b^13).
-constexpr OrificeForm concentric_pipe_taps = {1, 4, 4, {0.333, 0, 1.145, 0, 0, 0.8015, 0, 0, 0, 0, 0, 0, 0, 13.74}};
+// A form with its degree found from its coefficients.
+constexpr OrificeForm form(int16_t style, int16_t tap_first, int16_t tap_last, std::array<double, 14> f) {
+    int degree = 13;
+    while (degree > 0 && f[static_cast<std::size_t>(degree)] == 0.0) --degree;
+    return {style, tap_first, tap_last, f, degree};
+}
 
 constexpr std::array<OrificeForm, 8> kOrificeForms = {{
-    concentric_taps,
-    concentric_pipe_taps,
+    // Buckingham orifice expansion factor, ASME MFC-3M (1989): flange, corner and radius taps.
+    form(1, 1, 3, {0.41, 0, 0, 0, 0.35}),
+    // Pipe-tap expansion factor, ASME MFC-3M (1989): 0.333 + 1.145 (b^2 + 0.7 b^5 + 12 b^13).
+    form(1, 4, 4, {0.333, 0, 1.145, 0, 0, 0.8015, 0, 0, 0, 0, 0, 0, 0, 13.74}),
     // Segmental orifice expansion factor polynomial.
-    {2, 0, 0, {0.6439, -2.506, 7.05, -8.003, 3.468}},
+    form(2, 0, 0, {0.6439, -2.506, 7.05, -8.003, 3.468}),
     // Eccentric orifice expansion factor polynomial.
-    {3, 0, 0, {0.1926, 0.574, 0.9675, -4.24, 3.62}},
+    form(3, 0, 0, {0.1926, 0.574, 0.9675, -4.24, 3.62}),
     // Integral orifice, honed meter run, quadrant and conic plates: the concentric form.
-    {4, 0, 0, {0.41, 0, 0, 0, 0.35}},
-    {5, 0, 0, {0.41, 0, 0, 0, 0.35}},
-    {6, 0, 0, {0.41, 0, 0, 0, 0.35}},
-    {7, 0, 0, {0.41, 0, 0, 0, 0.35}},
+    form(4, 0, 0, {0.41, 0, 0, 0, 0.35}),
+    form(5, 0, 0, {0.41, 0, 0, 0, 0.35}),
+    form(6, 0, 0, {0.41, 0, 0, 0, 0.35}),
+    form(7, 0, 0, {0.41, 0, 0, 0, 0.35}),
 }};
 
-// F of an orifice form.  Most forms stop at b^4: Horner's rule from there
-// gives the same number as from b^13, the zero terms above adding nothing,
-// and the solvers evaluate F on every pass.
+// F of an orifice form by Horner's rule from its highest power: the zero
+// terms above it would add nothing, and the solvers evaluate F on every pass.
 double orifice_f(const OrificeForm& form, double b) {
-    const auto& f = form.f;
-    const bool quartic = std::all_of(f.begin() + 5, f.end(), [](double c) { return c == 0.0; });
-    if (!quartic) return polynomial(f, b);
-    return f[0] + b * (f[1] + b * (f[2] + b * (f[3] + b * f[4])));
+    double v = 0.0;
+    for (int i = form.degree; i >= 0; --i) v = v * b + form.f[static_cast<std::size_t>(i)];
+    return v;
 }
 
 const OrificeForm* orifice_form(int style, int tap) {
@@ -62,7 +64,7 @@ const OrificeForm* orifice_form(int style, int tap) {
     return nullptr;
 }
 
-bool uses_orifice_form(const CalcRecord& r) {
+bool uses_orifice_form(const CalcRecord& r, int prev_meter_type) {
     return r.meter_type == meter_orifice || (r.meter_type == meter_special && prev_meter_type == meter_orifice);
 }
 
@@ -88,14 +90,13 @@ double expansion_dp(const CalcRecord& r) {
     return dp > 0.0 ? dp : default_dp;
 }
 
-double y_of_record() {
-    const CalcRecord& r = calc_record;
+double y_of_record(const CalcRecord& r, int prev_meter_type) {
     const double b = r.fad * r.beta;
     const double k = r.k_or_fp;
     const double ratio = expansion_dp(r) / (r.flow_pressure * inches_water_per_psi);
     const bool upstream = r.fluid_tap == 0;
 
-    if (uses_orifice_form(r)) {
+    if (uses_orifice_form(r, prev_meter_type)) {
         // ISO 5167-2:2003 takes the beta of the passes as it stands.
         if (iso_5167_2003_plate(r)) return iso_expansibility(r.beta, k, ratio, upstream);
         const OrificeForm* form = orifice_form(r.meter_style, r.tap_style);
@@ -137,15 +138,14 @@ constexpr std::array<LossRow, 6> kLoss = {{
 
 }  // namespace
 
-double expansion_factor() {
+double expansion_factor(const CalcRecord& r, int prev_meter_type) {
     // A factor that is not finite (zero pressure, no quality) is no factor:
     // 0 makes the solver fail instead of storing it.
-    const double y = y_of_record();
+    const double y = y_of_record(r, prev_meter_type);
     return std::isfinite(y) ? y : 0.0;
 }
 
-double permanent_pressure_loss() {
-    const CalcRecord& r = calc_record;
+double permanent_pressure_loss(const CalcRecord& r) {
     if (!(r.dp_max > 0.0)) return 0.0;
     const double b = r.fad * r.beta;
     for (const LossRow& row : kLoss) {

@@ -2,15 +2,20 @@
 // permanent pressure loss.
 #pragma once
 
-// Expansion factor Y (Y1 upstream taps, Y2 downstream taps) of the current
-// record, for the gas and vapour equations.
-double expansion_factor();
+#include "record/calculation_record.h"
+#include "sizing/calculation.h"
+
+// Expansion factor Y (Y1 upstream taps, Y2 downstream taps) of the record,
+// for the gas and vapour equations.  An entered coefficient (type 6) takes
+// the orifice form when prev_meter_type, the meter it was measured on, is an
+// orifice plate.
+double expansion_factor(const CalcRecord& r, int prev_meter_type);
 
 // Critical-drop sizing of the bore (calc_type 3) or the flow (calc_type 4)
-// of a choked meter with a gas or vapour: exactly four passes.  show = 1 runs
-// the limit checks.  Returns 1 on success, 0 when the inputs are refused or
-// the result is not finite (results reset; the driver raises ERROR #1).
-int size_critical_gas(int show);
+// of a choked meter with a gas or vapour: exactly four passes, then the
+// limit checks.  Returns 1 on success, 0 when the inputs are refused or the
+// result is not finite (results reset; calculate adds ERROR #1).
+int size_critical_gas(Calculation& c);
 
 // Critical pressure ratio of an ideal gas, (2 / (k + 1))^(k / (k - 1)); 0 for
 // k up to 1 (or a k that gives no finite ratio).
@@ -19,7 +24,7 @@ double critical_pressure_ratio(double k);
 // Critical drop of a gas or vapour: the highest downstream pressure (psia)
 // at which the flow stays critical, Pf Ftp (2 / (k + 1))^(k / (k - 1)); 0 when
 // it is not a number.
-double critical_downstream_pressure();
+double critical_downstream_pressure(const CalcRecord& r);
 
 // Permanent pressure loss at dp_max, inches of water.
-double permanent_pressure_loss();
+double permanent_pressure_loss(const CalcRecord& r);

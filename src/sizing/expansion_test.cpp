@@ -5,20 +5,19 @@
 #include <cmath>
 
 #include "config/reference_densities.h"
-#include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/materials.h"
-#include "testing/headless_fixture.h"
+#include "testing/engine_fixture.h"
 
 namespace {
 
-class ThermalExpansion : public HeadlessTest {
+class ThermalExpansion : public EngineTest {
 protected:
-    static void at_fahrenheit(double t, int meter_mat, int pipe_mat) {
+    void at_fahrenheit(double t, int meter_mat, int pipe_mat) {
         calc_record.flow_temp = t + 459.67;
         calc_record.meter_mat = static_cast<int16_t>(meter_mat);
         calc_record.pipe_mat = static_cast<int16_t>(pipe_mat);
-        update_expansion_factors();
+        update_expansion_factors(calc);
     }
 };
 
@@ -28,7 +27,7 @@ TEST_F(ThermalExpansion, ReferenceTemperatureAndRanges) {
         calc_record.flow_temp = 527.67;
         calc_record.meter_mat = static_cast<int16_t>(code);
         calc_record.pipe_mat = 1;
-        update_expansion_factors();
+        update_expansion_factors(calc);
         if (code == 4) {
             EXPECT_DOUBLE_EQ(calc_record.fad, 1.0 + chrome_moly_strain(68.0) / 2.0);
             EXPECT_NE(calc_record.fad, 1.0);
@@ -50,7 +49,7 @@ TEST_F(ThermalExpansion, ReferenceTemperatureAndRanges) {
     at_fahrenheit(300.0, 14, 9);
     EXPECT_NEAR(calc_record.fad, 1.0 + 2e-07 * 232.0, 1e-15);
     EXPECT_NEAR(calc_record.fapd, 1.0 + 1.05e-05 * 232.0, 1e-15);
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ThermalExpansion, SeventyDegreesAsEnteredIsRangeOne) {
@@ -59,7 +58,7 @@ TEST_F(ThermalExpansion, SeventyDegreesAsEnteredIsRangeOne) {
     calc_record.flow_temp = 529.67;
     calc_record.meter_mat = 1;
     calc_record.pipe_mat = 2;
-    update_expansion_factors();
+    update_expansion_factors(calc);
     EXPECT_NEAR(calc_record.fad, 1.0 + 6.0533282094e-06 * 2.0, 1e-14);
     EXPECT_EQ(alpha_range(69.99999), 0);
     EXPECT_EQ(alpha_range(70.0 - 1e-12), 1);
@@ -70,23 +69,23 @@ TEST_F(ThermalExpansion, OutOfBoundsWarnsAndTakesOne) {
     at_fahrenheit(-200000.0, 9, 1);
     EXPECT_EQ(calc_record.fad, 1.0);
     EXPECT_EQ(calc_record.fapd, 1.0);
-    ASSERT_EQ(message_log().size(), 2u);
-    EXPECT_EQ(message_log()[0].number, 17);
-    EXPECT_EQ(message_log()[1].number, 18);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].number, 17);
+    EXPECT_EQ(messages[1].number, 18);
 
     // Only the pipe material out of range (a code that has no coefficient).
-    message_log_clear();
+    messages.clear();
     at_fahrenheit(300.0, 9, 17);
     EXPECT_GT(calc_record.fad, 1.0);
     EXPECT_EQ(calc_record.fapd, 1.0);
-    ASSERT_EQ(message_log().size(), 1u);
-    EXPECT_EQ(message_log()[0].number, 18);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].number, 18);
 
-    message_log_clear();
+    messages.clear();
     calc_record.flow_temp = NAN;
-    update_expansion_factors();
+    update_expansion_factors(calc);
     EXPECT_EQ(calc_record.fad, 1.0);
-    EXPECT_EQ(message_log().size(), 2u);
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST(ReferenceDensities, WaterMercuryGas) {
@@ -98,7 +97,7 @@ TEST(ReferenceDensities, WaterMercuryGas) {
     EXPECT_DOUBLE_EQ(mercury_density(619.67), 846.324 * (1.0 - 1.01e-03));
     // Air (Mw 28.9625) at 14.696 psia and 60 deg F: 0.0763 lb/ft3.
     calc_record.mw_or_vapor = 28.9625;
-    EXPECT_NEAR(gas_density(14.696, 1.0, 519.67), 0.07632, 1e-5);
+    EXPECT_NEAR(gas_density(calc_record.mw_or_vapor, 14.696, 1.0, 519.67), 0.07632, 1e-5);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include <cmath>
 #include <string>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/discharge_coefficients.h"
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/solvers.h"
-#include "testing/headless_fixture.h"
+#include "testing/engine_fixture.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ void expect_rel(double actual, double hand, double rel, const char* what) {
     EXPECT_NEAR(actual, hand, std::fabs(hand) * rel) << what;
 }
 
-class IndependentCheck : public HeadlessTest {
+class IndependentCheck : public EngineTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        prev_meter_type = 0;
+        EngineTest::SetUp();
+        context.prev_meter_type = 0;
         CalcRecord& r = calc_record;
         r.use_manometer = r.use_drain_vent = r.use_water_vapor = r.use_sat_liquid = r.use_quality = 0;
         r.f_drain = r.f_water_vapor = r.f_sat_quality = r.f_manometer = 1.0;
@@ -112,7 +112,7 @@ TEST_F(IndependentCheck, DischargeCoefficientsMatchHandValues) {
         r.fapd = c.fapd;
         r.reynolds = c.reynolds;
         r.k0_or_quad_r = r.ep_or_ftp = r.k_flow = 0.0;
-        expect_rel(discharge_coefficient(0), c.c, 1e-13, c.what);
+        expect_rel(discharge_coefficient(calc_record, messages), c.c, 1e-13, c.what);
         if (c.k0 != 0.0) {
             expect_rel(r.k0_or_quad_r, c.k0, 1e-13, c.what);
             expect_rel(r.ep_or_ftp, c.ep, 1e-13, c.what);
@@ -129,10 +129,10 @@ TEST_F(IndependentCheck, ThroatTapAndVenturiNozzles) {
     r.meter_style = 2;  // ASME throat tap, polynomial of L = ln(Re / 10000)
     r.beta = 0.4;
     r.reynolds = 1e6;
-    expect_rel(discharge_coefficient(0), 0.996750151700221, 1e-13, "throat tap b 0.4 Re 1e6");
+    expect_rel(discharge_coefficient(calc_record, messages), 0.996750151700221, 1e-13, "throat tap b 0.4 Re 1e6");
     r.meter_style = 4;  // venturi nozzle: 0.9858 - 0.196 b^4.5
     r.beta = 0.5;
-    expect_rel(discharge_coefficient(0), 0.977137941930465, 1e-13, "venturi nozzle b 0.5");
+    expect_rel(discharge_coefficient(calc_record, messages), 0.977137941930465, 1e-13, "venturi nozzle b 0.5");
 }
 
 TEST_F(IndependentCheck, SegmentOfTheEquivalentBore) {
@@ -143,7 +143,7 @@ TEST_F(IndependentCheck, SegmentOfTheEquivalentBore) {
     r.pipe_id = 6.065;
     r.beta = 0.5;
     r.bore = 3.0325;
-    segment_geometry();
+    segment_geometry(calc_record);
     expect_rel(r.dc, 5.9437, 1e-15, "Dc");
     expect_rel(r.beta, 0.510204081632653, 1e-14, "segment beta");
     EXPECT_NEAR(r.hs, 1.82368837299851, 1e-6);
@@ -180,7 +180,7 @@ TEST_F(IndependentCheck, ExpansionFactorsMatchHandValues) {
         r.dp_norm = c.dp;
         r.flow_pressure = c.pf;
         r.k_or_fp = c.k;
-        expect_rel(expansion_factor(), c.y, 1e-13, c.what);
+        expect_rel(expansion_factor(calc_record, context.prev_meter_type), c.y, 1e-13, c.what);
     }
 }
 
@@ -242,20 +242,20 @@ TEST_F(IndependentCheck, SizingFactorAndReynoldsNumberOfEveryEquation) {
     for (const EquationCase& c : kEquations) {
         equation_state(c.flow_equation, c.base_prop, c.flow_prop);
         const std::string what = "equation " + std::to_string(c.flow_equation);
-        expect_rel(sizing_factor(), c.sm, 1e-14, what.c_str());
+        expect_rel(sizing_factor(calc_record), c.sm, 1e-14, what.c_str());
         expect_rel(calc_record.dp_norm, 50.0, 1e-15, what.c_str());
-        expect_rel(pipe_reynolds(1000.0), c.reynolds, 1e-14, what.c_str());
+        expect_rel(pipe_reynolds(calc_record, 1000.0), c.reynolds, 1e-14, what.c_str());
     }
     // A saturated liquid flows with the viscosity of its liquid part, (1 - x) mu.
     equation_state(eq_liquid_mass_sg, 0, 0.83);
     calc_record.use_sat_liquid = 1;
     calc_record.quality_pct = 20.0;
-    expect_rel(pipe_reynolds(1000.0), 3920.80767408548, 1e-14, "saturated liquid");
+    expect_rel(pipe_reynolds(calc_record, 1000.0), 3920.80767408548, 1e-14, "saturated liquid");
     // Wet vapour: the vapour part x q of the flow.
     equation_state(eq_vapor_mass_pvt, 0, 0.95);
     calc_record.use_quality = 1;
     calc_record.quality_pct = 90.0;
-    expect_rel(pipe_reynolds(1000.0), 2822.98204638682, 1e-14, "wet vapour");
+    expect_rel(pipe_reynolds(calc_record, 1000.0), 2822.98204638682, 1e-14, "wet vapour");
 }
 
 // ---- whole solutions ----
@@ -304,7 +304,7 @@ constexpr std::array<GasBoreCase, 3> kGasBore = {{
 TEST_F(IndependentCheck, GasBoreSizingByThreeStandards) {
     for (const GasBoreCase& c : kGasBore) {
         natural_gas_at_100f(c.standard);
-        ASSERT_EQ(size_bore(0), 1) << "standard " << c.standard;
+        ASSERT_EQ(size_bore(calc), 1) << "standard " << c.standard;
         const CalcRecord& r = calc_record;
         expect_rel(r.size_factor, 0.304644012013926, 1e-13, "Sm");
         expect_rel(r.reynolds, 2576941.58108172, 1e-13, "pipe Reynolds number");
@@ -331,7 +331,7 @@ TEST_F(IndependentCheck, FilesOfTheEarlierStandardsReadBackAndCalculateAsBefore)
         decode_block_a(calc_record, a.data());
         decode_block_b(calc_record, b.data());
         EXPECT_EQ(calc_record.standard, c.standard);
-        ASSERT_EQ(size_bore(0), 1) << "standard " << c.standard;
+        ASSERT_EQ(size_bore(calc), 1) << "standard " << c.standard;
         expect_rel(calc_record.bore, c.bore, 1e-12, "bore");
         expect_rel(calc_record.disch_coef, c.disch_coef, 1e-12, "C");
     }
@@ -373,7 +373,7 @@ TEST_F(IndependentCheck, LiquidFlowCalculation) {
         r.pipe_id = 6.065;
         r.dp_max = 100.0;
         r.dp_norm = 64.0;
-        ASSERT_EQ(size_flow(0), 1) << c.what;
+        ASSERT_EQ(size_flow(calc), 1) << c.what;
         expect_rel(r.beta, 0.494689047797886, 1e-14, c.what);
         expect_rel(r.flow_norm, c.flow_norm, 1e-12, c.what);
         expect_rel(r.flow_max, c.flow_max, 1e-12, c.what);
@@ -405,7 +405,7 @@ TEST_F(IndependentCheck, NozzleDifferentialCalculation) {
     r.flow_norm = 50000.0;
     r.bore = 4.8;
     r.pipe_id = 7.981;
-    ASSERT_EQ(size_dp(0), 1);
+    ASSERT_EQ(size_dp(calc), 1);
     expect_rel(r.beta, 0.601557551611647, 1e-14, "beta");
     expect_rel(r.reynolds, 1153572.02894082, 1e-13, "Re");
     expect_rel(r.disch_coef, 0.961622341549724, 1e-13, "C");
@@ -443,7 +443,7 @@ TEST_F(IndependentCheck, ChokedSteamBoreAndFlow) {
     r.calc_type = calc_crit_bore;
     r.meter_type = meter_crit_nozzle_7;
     r.flow_max = 10000.0;
-    ASSERT_EQ(size_critical_gas(0), 1);
+    ASSERT_EQ(size_critical_gas(calc), 1);
     expect_rel(r.bore, 1.26356769914519, 1e-13, "bore");
     expect_rel(r.beta, 0.313851887517433, 1e-13, "beta");
     expect_rel(r.reynolds, 3329960.6672421, 1e-13, "bore Re");
@@ -457,7 +457,7 @@ TEST_F(IndependentCheck, ChokedSteamBoreAndFlow) {
     r.meter_type = meter_crit_nozzle_8;
     r.bore = 1.25;
     r.flow_max = r.flow_norm = 0.0;
-    ASSERT_EQ(size_critical_gas(0), 1);
+    ASSERT_EQ(size_critical_gas(calc), 1);
     expect_rel(r.flow_max, 9822.39562360177, 1e-13, "flow_max");
     expect_rel(r.flow_norm, 9822.39562360177, 1e-13, "flow_norm");
     expect_rel(r.reynolds, 3296100.93619117, 1e-13, "bore Re");
@@ -476,7 +476,7 @@ TEST_F(IndependentCheck, ChokedGasThroughAnOrificeByDensity) {
     r.meter_type = meter_crit_orifice_9;
     r.bore = 1.5;
     r.flow_max = r.flow_norm = 0.0;
-    ASSERT_EQ(size_critical_gas(0), 1);
+    ASSERT_EQ(size_critical_gas(calc), 1);
     expect_rel(r.flow_max, 13465.4479052098, 1e-13, "flow_max");
     expect_rel(r.reynolds, 3762041.20938392, 1e-13, "bore Re");
     expect_rel(r.disch_coef, 0.83932, 1e-15, "C");
@@ -510,7 +510,7 @@ TEST_F(IndependentCheck, FlashingLiquidBore) {
     r.k_or_fp = 1.0;
     r.flow_max = 50000.0;
     r.pipe_id = 3.068;
-    ASSERT_EQ(size_bore(0), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     expect_rel(r.dp_max, 2772.976, 1e-15, "dp_max");
     expect_rel(r.dp_norm, 2772.976, 1e-15, "dp_norm");
     expect_rel(r.flow_norm, 50000.0, 1e-15, "flow_norm");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/solvers.h"
 
 namespace {
@@ -57,19 +57,36 @@ bool reynolds_matches(ReynoldsRange range, double re) {
     return true;
 }
 
+// No two rows apply to the same meter, style, taps and Reynolds number, so
+// the first row that matches is the only one.
+constexpr bool sets_overlap(uint16_t a, uint16_t b) { return a == 0 || b == 0 || (a & b) != 0; }
+constexpr bool ranges_overlap(ReynoldsRange a, ReynoldsRange b) {
+    return a == ReynoldsRange::any || b == ReynoldsRange::any || a == b;
+}
+constexpr bool rows_are_exclusive() {
+    for (std::size_t i = 0; i < kInitialBeta.size(); ++i)
+        for (std::size_t j = i + 1; j < kInitialBeta.size(); ++j) {
+            const InitialBetaRow& a = kInitialBeta[i];
+            const InitialBetaRow& b = kInitialBeta[j];
+            if (a.meter == b.meter && sets_overlap(a.styles, b.styles) && sets_overlap(a.taps, b.taps) &&
+                ranges_overlap(a.re, b.re))
+                return false;
+        }
+    return true;
+}
+static_assert(rows_are_exclusive());
+
 }  // namespace
 
-double initial_beta() {
-    const CalcRecord& r = calc_record;
+double initial_beta(const CalcRecord& r, int prev_meter_type) {
     // An entered coefficient starts like the meter it was measured on.
     const int kind = r.meter_type == meter_special ? prev_meter_type : r.meter_type;
-    double beta0 = 0.0;
     for (const InitialBetaRow& row : kInitialBeta) {
         if (row.meter != kind || !code_matches(row.styles, r.meter_style) ||
             !code_matches(row.taps, r.tap_style) || !reynolds_matches(row.re, r.reynolds))
             continue;
         const double k = row.a / r.size_factor + row.b;
-        beta0 = 1.0 / std::sqrt(std::sqrt(1.0 + k * k));  // (1 + k^2)^-1/4
+        return 1.0 / std::sqrt(std::sqrt(1.0 + k * k));  // (1 + k^2)^-1/4
     }
-    return beta0;
+    return 0.0;
 }

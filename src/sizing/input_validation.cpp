@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ constexpr std::array<FluidNeeds, 12> kFluidNeeds{{
     {{F::flow_prop, F::flow_pressure, F::flow_temp, F::viscosity}, 4, false, false, true},
 }};
 
-double value_of(InputField field) {
-    const CalcRecord& r = calc_record;
+double value_of(const CalcRecord& r, InputField field) {
     switch (field) {
     case F::flow_max: return r.flow_max;
     case F::flow_norm: return r.flow_norm;
@@ -65,9 +64,10 @@ double value_of(InputField field) {
 
 class Findings {
 public:
+    explicit Findings(const CalcRecord& r) : r_(r) {}
     // A value counts as missing when it is exactly 0.
     void require(InputField field) {
-        if (value_of(field) == 0.0) flag(field, status_missing);
+        if (value_of(r_, field) == 0.0) flag(field, status_missing);
     }
     void flag(InputField field, Status s) {
         fields_.push_back(field);
@@ -77,12 +77,12 @@ public:
     std::vector<InputField> fields() const { return fields_; }
 
 private:
+    const CalcRecord& r_;
     Status status_ = status_ok;
     std::vector<InputField> fields_;
 };
 
-void check_sizing_inputs(Findings& check) {
-    const CalcRecord& r = calc_record;
+void check_sizing_inputs(const CalcRecord& r, Findings& check) {
     switch (r.calc_type) {
     case calc_bore:
         if (r.flow_max == 0.0) check.flag(F::flow_max, status_missing);
@@ -107,8 +107,7 @@ void check_sizing_inputs(Findings& check) {
     }
 }
 
-void check_fluid_inputs(Findings& check) {
-    const CalcRecord& r = calc_record;
+void check_fluid_inputs(const CalcRecord& r, Findings& check) {
     if (r.flow_equation < 0 || r.flow_equation >= static_cast<int>(kFluidNeeds.size())) return;
     const FluidNeeds& needs = kFluidNeeds[static_cast<std::size_t>(r.flow_equation)];
     const bool critical = is_critical_calc(r.calc_type);
@@ -127,11 +126,10 @@ void check_fluid_inputs(Findings& check) {
 
 }  // namespace
 
-InputCheck validate_inputs() {
-    const CalcRecord& r = calc_record;
-    Findings check;
-    check_sizing_inputs(check);
-    check_fluid_inputs(check);
+InputCheck validate_inputs(const CalcRecord& r) {
+    Findings check(r);
+    check_sizing_inputs(r, check);
+    check_fluid_inputs(r, check);
     if (!(r.pipe_id > 0.0)) check.flag(F::pipe_id, status_missing);
     // A coefficient the user enters (types 6 and 10) must be above 0: the
     // meter equation divides by it.

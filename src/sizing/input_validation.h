@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "record/calculation_record.h"
+
 // Record fields the input check can point at.
 enum class InputField {
     flow_max,
@@ -34,4 +36,4 @@ struct InputCheck {
 
 // Checks the record for the calculation chosen by calc_type and
 // flow_equation; the record is not changed and nothing is drawn.
-InputCheck validate_inputs();
+InputCheck validate_inputs(const CalcRecord& r);

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "testing/headless_fixture.h"
 #include "testing/sample_tags.h"
 
@@ -43,14 +42,14 @@ TEST_F(InputValidation, ReturnsTheErrorAndTheFieldsAtFaultWithoutShowingThem) {
         c.setup(calc_record);
         const auto screen = screen_cells();
         const auto record = encode_block_a(calc_record);
-        const InputCheck check = validate_inputs();
+        const InputCheck check = validate_inputs(calc_record);
         EXPECT_EQ(check.error, c.error) << c.what;
         EXPECT_EQ(check.passed(), c.error == 0) << c.what;
         EXPECT_EQ(check.fields, c.fields) << c.what;
         EXPECT_EQ(screen_cells(), screen) << c.what;
         EXPECT_EQ(encode_block_a(calc_record), record) << c.what;
     }
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_EQ(messages_raised(), 0u);
 }
 
 }  // namespace

@@ -3,9 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "messages/messages.h"
 #include "numeric/polynomial.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/coefficient_standards.h"
 
 namespace {
@@ -73,8 +72,7 @@ constexpr std::array<CriticalLimits, 3> kCriticalLimits = {{
 constexpr std::array<double, 5> kQuadrantMin = {807.913, -9474.183, 57978.31, -152071.7, 154080.7};
 constexpr std::array<double, 6> kQuadrantMax = {-7084323, 98025610, -519099300, 1320483000, -1601403000, 740347500};
 
-double reynolds_limit(ReLimit rule, double value) {
-    const CalcRecord& r = calc_record;
+double reynolds_limit(const CalcRecord& r, ReLimit rule, double value) {
     switch (rule) {
         case R::none: return 0.0;
         case R::fixed: return value;
@@ -106,15 +104,13 @@ constexpr double pipe_tap_max_id = 12.0;
 constexpr double pipe_tap_beta_low = 0.25;
 constexpr double pipe_tap_beta_high = 0.75;
 
-void drain_hole_checks(std::vector<LimitViolation>& out) {
-    const CalcRecord& r = calc_record;
+void drain_hole_checks(const CalcRecord& r, std::vector<LimitViolation>& out) {
     if (r.f_drain > 1.02) out.push_back({LimitCheck::drain_factor});
     if (r.bore < 1.0 && r.f_drain > 1.0) out.push_back({LimitCheck::drain_small_bore});
 }
 
-void critical_checks(std::vector<LimitViolation>& out) {
-    const CalcRecord& r = calc_record;
-    const CriticalLimits* c = critical_limits();
+void critical_checks(const CalcRecord& r, std::vector<LimitViolation>& out) {
+    const CriticalLimits* c = critical_limits(r);
     if (c == nullptr) return;
     if (r.beta >= c->beta_below) out.push_back({LimitCheck::max_beta, c->beta_below});
     if (r.reynolds < c->re_min) {
@@ -126,53 +122,52 @@ void critical_checks(std::vector<LimitViolation>& out) {
 
 }  // namespace
 
-const MeterLimits* meter_limits() {
-    if (calc_record.meter_type == meter_orifice && iso_5167_2003_plate(calc_record)) return &kIso5167Limits;
+const MeterLimits* meter_limits(const CalcRecord& r) {
+    if (r.meter_type == meter_orifice && iso_5167_2003_plate(r)) return &kIso5167Limits;
     for (const MeterLimits& m : kMeterLimits) {
-        if (matches(m, calc_record)) return &m;
+        if (matches(m, r)) return &m;
     }
     return nullptr;
 }
 
-double beta_low_limit(const MeterLimits& row) {
-    if (row.bore_min == no_limit || !(calc_record.pipe_id > 0.0)) return row.beta_low;
-    return std::fmax(row.beta_low, row.bore_min / calc_record.pipe_id);
+double beta_low_limit(const CalcRecord& r, const MeterLimits& row) {
+    if (row.bore_min == no_limit || !(r.pipe_id > 0.0)) return row.beta_low;
+    return std::fmax(row.beta_low, row.bore_min / r.pipe_id);
 }
 
-const CriticalLimits* critical_limits() {
+const CriticalLimits* critical_limits(const CalcRecord& r) {
     for (const CriticalLimits& c : kCriticalLimits) {
-        if (c.meter_type == calc_record.meter_type) return &c;
+        if (c.meter_type == r.meter_type) return &c;
     }
     return nullptr;
 }
 
-ReynoldsLimits reynolds_limits(const MeterLimits& row) {
-    return {reynolds_limit(row.re_min_rule, row.re_min), reynolds_limit(row.re_max_rule, row.re_max)};
+ReynoldsLimits reynolds_limits(const CalcRecord& r, const MeterLimits& row) {
+    return {reynolds_limit(r, row.re_min_rule, row.re_min), reynolds_limit(r, row.re_max_rule, row.re_max)};
 }
 
-std::vector<LimitViolation> limit_violations(LimitRules rules) {
-    const CalcRecord& r = calc_record;
+std::vector<LimitViolation> limit_violations(const CalcRecord& r, LimitRules rules) {
     std::vector<LimitViolation> out;
-    drain_hole_checks(out);
+    drain_hole_checks(r, out);
     if (is_critical_calc(r.calc_type)) {
-        critical_checks(out);
+        critical_checks(r, out);
         return out;
     }
     if (is_gas_equation(r.flow_equation) && r.dp_max / r.flow_pressure > 1.0) out.push_back({LimitCheck::dp_ratio});
 
-    const MeterLimits* m = meter_limits();
+    const MeterLimits* m = meter_limits(r);
     if (m == nullptr) return out;
     const bool pipe_taps_recommended = rules == LimitRules::sheet && is_concentric(r) && r.tap_style == 4;
     const double pipe_min = pipe_taps_recommended ? pipe_tap_min_id : m->pipe_min;
     const double pipe_max = pipe_taps_recommended ? pipe_tap_max_id : m->pipe_max;
     const bool beta_checked = pipe_taps_recommended || m->beta_low != no_limit;
-    const double beta_low = pipe_taps_recommended ? pipe_tap_beta_low : beta_low_limit(*m);
+    const double beta_low = pipe_taps_recommended ? pipe_tap_beta_low : beta_low_limit(r, *m);
     const double beta_high = pipe_taps_recommended ? pipe_tap_beta_high : m->beta_high;
     if (pipe_min != no_limit && r.pipe_id < pipe_min) out.push_back({LimitCheck::min_pipe, pipe_min});
     if (pipe_max != no_limit && r.pipe_id > pipe_max) out.push_back({LimitCheck::max_pipe, pipe_max});
     if (beta_checked && (r.beta < beta_low || r.beta > beta_high))
         out.push_back({LimitCheck::beta_range, beta_low, beta_high, "", pipe_taps_recommended});
-    const ReynoldsLimits re = reynolds_limits(*m);
+    const ReynoldsLimits re = reynolds_limits(r, *m);
     // Of the concentric plates only flange, corner and radius taps have Reynolds limits.
     if (is_concentric(r) && !(r.tap_style >= 1 && r.tap_style <= 3)) return out;
     const char* max_kind = rules == LimitRules::sheet && is_concentric(r) ? "bore" : m->max_kind;
@@ -181,18 +176,21 @@ std::vector<LimitViolation> limit_violations(LimitRules rules) {
     return out;
 }
 
-void check_limits() {
-    for (const LimitViolation& v : limit_violations()) {
-        switch (v.check) {
-        case LimitCheck::drain_factor: show_warning(13); break;
-        case LimitCheck::drain_small_bore: show_warning(19); break;
-        case LimitCheck::dp_ratio: show_warning(1); break;
-        case LimitCheck::min_pipe: warn_min_line_size(v.limit); break;
-        case LimitCheck::max_pipe: warn_max_line_size(v.limit); break;
-        case LimitCheck::beta_range: warn_beta_range(v.limit, v.high); break;
-        case LimitCheck::min_reynolds: warn_min_reynolds(v.limit, v.kind); break;
-        case LimitCheck::max_reynolds: warn_max_reynolds(v.limit, v.kind); break;
-        case LimitCheck::max_beta: warn_max_beta(v.limit); break;
-        }
+CalcMessage limit_message(const CalcRecord& r, const LimitViolation& v) {
+    switch (v.check) {
+    case LimitCheck::drain_factor: return calc_warning(13);
+    case LimitCheck::drain_small_bore: return calc_warning(19);
+    case LimitCheck::dp_ratio: return calc_warning(1);
+    case LimitCheck::min_pipe: return calc_warning(2, {v.limit});
+    case LimitCheck::max_pipe: return calc_warning(3, {v.limit});
+    case LimitCheck::beta_range: return calc_warning(4, {v.limit, v.high, r.beta});
+    case LimitCheck::min_reynolds: return calc_warning(6, {v.limit, r.reynolds}, v.kind);
+    case LimitCheck::max_reynolds: return calc_warning(7, {v.limit, r.reynolds}, v.kind);
+    case LimitCheck::max_beta: return calc_warning(12, {v.limit, r.beta});
     }
+    return {};
+}
+
+void check_limits(Calculation& c) {
+    for (const LimitViolation& v : limit_violations(c.record)) c.warn(limit_message(c.record, v));
 }

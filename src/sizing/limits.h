@@ -5,6 +5,9 @@
 #include <limits>
 #include <vector>
 
+#include "record/calculation_record.h"
+#include "sizing/calculation.h"
+
 // How a Reynolds-number limit of a row is obtained.
 enum class ReLimit : int8_t {
     none,           // no such limit
@@ -58,22 +61,22 @@ struct CriticalLimits {
     double re_max;       // no_limit: not checked
 };
 
-// The row of the meter in the current record, or nullptr (no checks).
-const MeterLimits* meter_limits();
+// The row of the meter of the record, or nullptr (no checks).
+const MeterLimits* meter_limits(const CalcRecord& r);
 
-// Low end of the row's beta range for the current pipe: beta_low, or the
+// Low end of the row's beta range for the record's pipe: beta_low, or the
 // beta of the smallest bore where that is higher.
-double beta_low_limit(const MeterLimits& row);
-// The critical-drop limits of the current meter, or nullptr (no checks).
-const CriticalLimits* critical_limits();
+double beta_low_limit(const CalcRecord& r, const MeterLimits& row);
+// The critical-drop limits of the record's meter, or nullptr (no checks).
+const CriticalLimits* critical_limits(const CalcRecord& r);
 
-// Reynolds-number limits of a row for the current record; a value at or
-// below 0 means there is no such limit.
+// Reynolds-number limits of a row for the record; a value at or below 0
+// means there is no such limit.
 struct ReynoldsLimits {
     double re_min = 0.0;
     double re_max = 0.0;
 };
-ReynoldsLimits reynolds_limits(const MeterLimits& row);
+ReynoldsLimits reynolds_limits(const CalcRecord& r, const MeterLimits& row);
 
 // One limit of the chosen meter that the calculated record does not meet.
 enum class LimitCheck : int8_t {
@@ -101,9 +104,12 @@ struct LimitViolation {
 // flange, corner or radius taps a bore Reynolds number.
 enum class LimitRules : int8_t { calculation, sheet };
 
-// The limits the current record does not meet, in the order they are checked.
-std::vector<LimitViolation> limit_violations(LimitRules rules = LimitRules::calculation);
+// The limits the record does not meet, in the order they are checked.
+std::vector<LimitViolation> limit_violations(const CalcRecord& r, LimitRules rules = LimitRules::calculation);
+
+// The warning that reports a limit not met, with the values it shows.
+CalcMessage limit_message(const CalcRecord& r, const LimitViolation& v);
 
 // Compares the calculated record with the limits of the chosen meter and
-// raises one warning for each limit not met.  Writes nothing.
-void check_limits();
+// raises one warning for each limit not met.  Writes nothing in the record.
+void check_limits(Calculation& c);

@@ -5,23 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "messages/messages.h"
-#include "record/calc_record.h"
-#include "testing/headless_fixture.h"
+#include "record/calculation_record.h"
+#include "testing/engine_fixture.h"
 
 namespace {
 
-// A warning as the log holds it: number, values and kind.
+// A warning as the checks raise it: number, the limits it names and the kind.
 struct Seen {
     int number;
     std::vector<double> values;
     std::string kind;
 };
 
-class Limits : public HeadlessTest {
+// How many of a warning's values are the limits (the calculated beta or
+// Reynolds number follows them).
+std::size_t limit_count(int number) {
+    switch (number) {
+    case 2: case 3: case 6: case 7: case 12: return 1;
+    case 4: return 2;
+    default: return 0;
+    }
+}
+
+class Limits : public EngineTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
+        EngineTest::SetUp();
         CalcRecord& r = calc_record;
         r.calc_type = calc_bore;
         r.flow_equation = eq_liq_vol_dens_flow;   // no dP/P check unless a test asks for it
@@ -40,17 +49,17 @@ protected:
         r.reynolds = re;
     }
     // Runs the checks and returns the warnings they raised.
-    static std::vector<Seen> warnings() {
-        message_log_clear();
-        check_limits();
+    std::vector<Seen> warnings() {
+        messages.clear();
+        check_limits(calc);
         std::vector<Seen> out;
-        for (const RaisedMessage& m : message_log()) {
+        for (const CalcMessage& m : messages) {
             EXPECT_EQ(m.family, MessageFamily::warning);
-            out.push_back({m.number, m.values, m.text});
+            out.push_back({m.number, {m.values.begin(), m.values.begin() + limit_count(m.number)}, m.text});
         }
         return out;
     }
-    static std::vector<int> numbers() {
+    std::vector<int> numbers() {
         std::vector<int> n;
         for (const Seen& s : warnings()) n.push_back(s.number);
         return n;

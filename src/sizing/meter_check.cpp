@@ -1,16 +1,12 @@
 // The meter check of the flow-equation choice.
 #include "sizing/meter_check.h"
 
-#include "messages/messages.h"
-#include "record/calc_record.h"
-
 namespace {
 
-bool ordinary_calculation() { return calc_record.calc_type >= calc_bore && calc_record.calc_type <= calc_dp; }
+bool ordinary_calculation(const CalcRecord& r) { return r.calc_type >= calc_bore && r.calc_type <= calc_dp; }
 
 // WARNING #9: a square-edged plate at the critical drop.
-void use_critical_plate() {
-    CalcRecord& r = calc_record;
+void use_critical_plate(CalcRecord& r) {
     if (is_gas_equation(r.flow_equation)) {
         r.meter_type = meter_crit_orifice_9;
     } else {
@@ -22,8 +18,7 @@ void use_critical_plate() {
 }
 
 // WARNING #10: a concentric orifice plate with flange taps.
-void use_concentric_flange_plate() {
-    CalcRecord& r = calc_record;
+void use_concentric_flange_plate(CalcRecord& r) {
     r.meter_type = meter_orifice;
     r.meter_style = orifice_concentric;
     r.tap_style = 1;
@@ -31,15 +26,14 @@ void use_concentric_flange_plate() {
 
 }  // namespace
 
-bool settle_orifice_standard() {
-    if (!ordinary_calculation() || calc_record.standard != 5) return false;
-    calc_record.standard = standard_stolz;
+bool settle_orifice_standard(CalcRecord& r) {
+    if (!ordinary_calculation(r) || r.standard != 5) return false;
+    r.standard = standard_stolz;
     return true;
 }
 
-int check_meter_for_method() {
-    const CalcRecord& r = calc_record;
-    settle_orifice_standard();
+CalcMessages check_meter_for_method(CalcRecord& r) {
+    settle_orifice_standard(r);
     const bool critical = is_critical_calc(r.calc_type);
     const bool gas_meter_only = r.meter_type >= meter_crit_nozzle_7 && r.meter_type <= meter_crit_10;
     int warning = 0;
@@ -49,11 +43,11 @@ int check_meter_for_method() {
     } else if (critical && r.flow_equation >= eq_liq_vol_sg_base && r.flow_equation <= eq_liq_mass_density &&
                (r.meter_type == meter_orifice || gas_meter_only)) {
         warning = 9;
-    } else if (ordinary_calculation() && r.meter_type >= meter_crit_nozzle_7) {
+    } else if (ordinary_calculation(r) && r.meter_type >= meter_crit_nozzle_7) {
         warning = 10;
     }
-    if (warning == 9) use_critical_plate();
-    if (warning == 10) use_concentric_flange_plate();
-    if (warning != 0) show_warning(warning);
-    return warning != 0 ? 1 : 0;
+    if (warning == 9) use_critical_plate(r);
+    if (warning == 10) use_concentric_flange_plate(r);
+    if (warning == 0) return {};
+    return {calc_warning(warning)};
 }

@@ -2,18 +2,21 @@
 // or new fluid data.
 #pragma once
 
+#include "record/calculation_record.h"
+#include "sizing/calc_messages.h"
+
 // For the bore, flow and dP calculations a standard code that no list offers
 // (5, from a damaged file) becomes Stolz.  True when it did; the caller that
 // shows the main screen redraws it before the check's warning.
-bool settle_orifice_standard();
+bool settle_orifice_standard(CalcRecord& r);
 
 // Settles the standard as above, then replaces a meter that the calculation
-// cannot use and raises the warning that says so:
+// cannot use and returns the warning that says so:
 // - WARNING #9 for a critical drop with a meter it cannot use: a gas or
 //   vapour gets the square-edged plate (type 9), a liquid the thin
 //   square-edged plate (type 11) with its discharge coefficient of 0.6;
 // - WARNING #10 for a bore, flow or dP calculation with a critical-drop
 //   meter: it becomes a concentric orifice plate with flange taps.
-// Returns 1 when a warning was raised (the caller redraws the main screen),
-// else 0.
-int check_meter_for_method();
+// No message when the meter can stay (the caller redraws the main screen
+// after a warning).
+CalcMessages check_meter_for_method(CalcRecord& r);

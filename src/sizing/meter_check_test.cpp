@@ -6,17 +6,16 @@
 
 #include <vector>
 
-#include "messages/messages.h"
-#include "record/calc_record.h"
-#include "testing/headless_fixture.h"
+#include "record/calculation_record.h"
+#include "testing/engine_fixture.h"
 
 namespace {
 
-using MeterCheck = HeadlessTest;
+using MeterCheck = EngineTest;
 
-std::vector<int> warnings_shown() {
+std::vector<int> warnings_in(const CalcMessages& messages) {
     std::vector<int> n;
-    for (const auto& m : message_log())
+    for (const auto& m : messages)
         if (m.family == MessageFamily::warning) n.push_back(m.number);
     return n;
 }
@@ -58,14 +57,14 @@ TEST_F(MeterCheck, AfterAFlowEquationChoice) {
         calc_record.disch_coef = 0.5;
         SCOPED_TRACE(testing::Message() << "calc " << c.calc_type << " eq " << c.flow_equation << " meter "
                                         << c.meter_type);
-        EXPECT_EQ(check_meter_for_method(), c.result);
-        EXPECT_EQ(warnings_shown(), c.warning ? std::vector<int>{c.warning} : std::vector<int>{});
+        const CalcMessages raised = check_meter_for_method(calc_record);
+        EXPECT_EQ(raised.empty() ? 0 : 1, c.result);
+        EXPECT_EQ(warnings_in(raised), c.warning ? std::vector<int>{c.warning} : std::vector<int>{});
         EXPECT_EQ(calc_record.meter_type, c.meter_after);
         EXPECT_EQ(calc_record.meter_style, c.style_after);
         EXPECT_EQ(calc_record.tap_style, c.taps_after);
         EXPECT_EQ(calc_record.standard, c.standard_after);
         EXPECT_DOUBLE_EQ(calc_record.disch_coef, c.coef_after);
-        message_log_clear();
     }
 }
 
@@ -74,12 +73,11 @@ TEST_F(MeterCheck, AfterAFlowEquationChoice) {
 TEST_F(MeterCheck, StandardNoListOffersBecomesStolzOnce) {
     calc_record.standard = 5;
     calc_record.calc_type = calc_crit_bore;
-    EXPECT_FALSE(settle_orifice_standard());
+    EXPECT_FALSE(settle_orifice_standard(calc_record));
     calc_record.calc_type = calc_dp;
-    EXPECT_TRUE(settle_orifice_standard());
+    EXPECT_TRUE(settle_orifice_standard(calc_record));
     EXPECT_EQ(calc_record.standard, standard_stolz);
-    EXPECT_FALSE(settle_orifice_standard());
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_FALSE(settle_orifice_standard(calc_record));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "sizing/correction_factors.h"
 #include "sizing/solvers.h"
 
@@ -96,8 +96,7 @@ const FlowEquationRow* flow_equation_row(int equation) {
                : nullptr;
 }
 
-EquationVars equation_vars(double q) {
-    const CalcRecord& r = calc_record;
+EquationVars equation_vars(const CalcRecord& r, double q) {
     return {q,           r.dp_norm,   r.dp_ref_factor, r.base_pressure,
             r.base_temp, r.base_prop, r.flow_pressure, r.flow_temp,
             r.flow_prop, r.k_or_fp,   r.mw_or_vapor / air_molecular_weight};
@@ -105,17 +104,15 @@ EquationVars equation_vars(double q) {
 
 // Product of the correction factors, the expansion factor and the discharge
 // coefficient; f_drain is refreshed first because it depends on beta.
-double meter_k() {
-    CalcRecord& r = calc_record;
-    r.f_drain = drain_hole_factor();
+double meter_k(CalcRecord& r) {
+    r.f_drain = drain_hole_factor(r);
     return r.f_drain * r.f_water_vapor * r.f_sat_quality * r.f_manometer * r.exp_factor *
            r.disch_coef;
 }
 
 }  // namespace
 
-double sizing_factor() {
-    CalcRecord& r = calc_record;
+double sizing_factor(CalcRecord& r) {
     switch (r.calc_type) {
     case calc_bore: r.dp_norm = (r.flow_norm / r.flow_max) * (r.flow_norm / r.flow_max) * r.dp_max; break;
     case calc_flow:
@@ -125,13 +122,12 @@ double sizing_factor() {
     }
     const FlowEquationRow* row = flow_equation_row(r.flow_equation);
     if (row == nullptr) return 0.0;
-    const EquationVars v = equation_vars(r.flow_norm);
+    const EquationVars v = equation_vars(r, r.flow_norm);
     const double df = r.pipe_id * r.fapd;  // pipe diameter at flowing temperature
     return row->n(v) / (row->k * df * df * std::sqrt(row->q(v)) * row->t(v));
 }
 
-double pipe_reynolds(double q) {
-    const CalcRecord& r = calc_record;
+double pipe_reynolds(const CalcRecord& r, double q) {
     // The critical-drop calculations of gases and vapours use the bore.
     const bool bore_reynolds = r.calc_type >= calc_crit_bore && is_gas_equation(r.flow_equation);
     const double length = bore_reynolds ? r.bore : r.pipe_id;
@@ -144,20 +140,20 @@ double pipe_reynolds(double q) {
     if (q <= 0.0) return 0.0;
     const FlowEquationRow* row = flow_equation_row(r.flow_equation);
     if (row == nullptr) return 0.0;
-    const EquationVars v = equation_vars(q);
+    const EquationVars v = equation_vars(r, q);
     return row->re_a(v) / (row->re_b(v) * mu * row->k * expansion * length);
 }
 
-double beta_from_sizing_factor() {
-    const double k = meter_k();
-    const double sm = calc_record.size_factor;
+double beta_from_sizing_factor(CalcRecord& r) {
+    const double k = meter_k(r);
+    const double sm = r.size_factor;
     // beta = (1 + (K / Sm)^2)^-1/4, the inverse of S = K beta^2 / sqrt(1 - beta^4),
     // taken as beta^4 = Sm^2 / (Sm^2 + K^2) and two square roots.
     return std::sqrt(std::sqrt(sm * sm / (sm * sm + k * k)));
 }
 
-double flow_sizing_value() {
-    const double k = meter_k();
-    const double b2 = calc_record.beta * calc_record.beta;
+double flow_sizing_value(CalcRecord& r) {
+    const double k = meter_k(r);
+    const double b2 = r.beta * r.beta;
     return k * b2 / std::sqrt(1.0 - b2 * b2);
 }

@@ -8,15 +8,14 @@
 #include <numbers>
 
 #include "config/settings.h"
-#include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "sizing/correction_factors.h"
 #include "sizing/discharge_coefficients.h"
 #include "sizing/expansion.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/secant.h"
-#include "testing/headless_fixture.h"
+#include "testing/engine_fixture.h"
 #include "testing/iso_5167_forms.h"
 #include "testing/sample_tags.h"
 
@@ -45,13 +44,12 @@ double velocity_term(double beta) { return beta * beta / std::sqrt(1 - std::pow(
 
 // ---- Cases ----
 
-class Solvers : public HeadlessTest {
+class Solvers : public EngineTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        set_text(settings.user_name, "J. ENGINEER");
+        EngineTest::SetUp();
         set_text(calc_record.date_text, "Dec 22, 2026");
-        prev_meter_type = 0;
+        context.prev_meter_type = 0;
     }
 
     // Natural gas in a 4-inch schedule 40 line (4.026 in.), concentric orifice
@@ -137,21 +135,21 @@ protected:
         EXPECT_NEAR(c * velocity_term(beta), sm, 1e-6 * sm);
     }
 
-    static bool raised(MessageFamily family, int number) {
-        for (const RaisedMessage& m : message_log())
+    bool raised(MessageFamily family, int number) const {
+        for (const CalcMessage& m : messages)
             if (m.family == family && m.number == number) return true;
         return false;
     }
-    static int errors_raised() {
+    int errors_raised() const {
         int n = 0;
-        for (const RaisedMessage& m : message_log()) n += m.family == MessageFamily::error;
+        for (const CalcMessage& m : messages) n += m.family == MessageFamily::error;
         return n;
     }
 };
 
 TEST_F(Solvers, GasBoreSizingBalancesTheMeterEquation) {
     natural_gas_orifice();
-    ASSERT_EQ(size_bore(1), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     const CalcRecord& r = calc_record;
     EXPECT_EQ(r.calculated, 1);
     EXPECT_DOUBLE_EQ(r.dp_norm, 64.0);  // 80 % flow: (0.8)^2 x 100
@@ -167,7 +165,7 @@ TEST_F(Solvers, GasBoreSizingBalancesTheMeterEquation) {
 
 TEST_F(Solvers, GasFlowAndDpCalculationsBalanceAndInvertTheBoreSizing) {
     natural_gas_orifice();
-    ASSERT_EQ(size_bore(1), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     const double bore = calc_record.bore;
     CalcRecord& r = calc_record;
 
@@ -176,7 +174,7 @@ TEST_F(Solvers, GasFlowAndDpCalculationsBalanceAndInvertTheBoreSizing) {
     r.flow_max = r.flow_norm = 0.0;
     r.dp_max = 100.0;
     r.dp_norm = 64.0;
-    ASSERT_EQ(size_flow(1), 1);
+    ASSERT_EQ(size_flow(calc), 1);
     EXPECT_EQ(r.bore, bore);
     expect_gas_orifice_balances();
     EXPECT_NEAR(r.flow_norm, 4.0e5, 0.5);
@@ -187,7 +185,7 @@ TEST_F(Solvers, GasFlowAndDpCalculationsBalanceAndInvertTheBoreSizing) {
     r.flow_max = 5.0e5;
     r.flow_norm = 4.0e5;
     r.dp_max = r.dp_norm = 0.0;
-    ASSERT_EQ(size_dp(1), 1);
+    ASSERT_EQ(size_dp(calc), 1);
     expect_gas_orifice_balances();
     EXPECT_NEAR(r.dp_norm, 64.0, 1e-3);
     EXPECT_NEAR(r.dp_max, r.dp_norm / 0.64, 1e-9);
@@ -214,14 +212,14 @@ TEST_F(Solvers, Iso5167_2003BoreFlowAndDpBalance) {
         EXPECT_NEAR(r.exp_factor, y, 1e-7);
         EXPECT_NEAR(c * y * velocity_term(beta), sm, 1e-6 * sm);
     };
-    ASSERT_EQ(size_bore(1), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     expect_balances("bore");
     const double bore = r.bore;
 
     r.calc_type = calc_flow;
     r.flow_max = r.flow_norm = 0.0;
     r.dp_norm = 64.0;
-    ASSERT_EQ(size_flow(1), 1);
+    ASSERT_EQ(size_flow(calc), 1);
     expect_balances("flow");
     EXPECT_NEAR(r.flow_norm, 4.0e5, 0.5);
 
@@ -229,18 +227,18 @@ TEST_F(Solvers, Iso5167_2003BoreFlowAndDpBalance) {
     r.flow_max = 5.0e5;
     r.flow_norm = 4.0e5;
     r.dp_max = r.dp_norm = 0.0;
-    ASSERT_EQ(size_dp(1), 1);
+    ASSERT_EQ(size_dp(calc), 1);
     expect_balances("dP");
     EXPECT_NEAR(r.dp_norm, 64.0, 1e-3);
     EXPECT_EQ(r.bore, bore);
     // 4.026 in. at 500 psig is within every ISO limit: no warning, no error.
-    EXPECT_TRUE(message_log().empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Solvers, LiquidBoreFlowAndDpBalance) {
     water_orifice();
     calc_record.flow_norm = 360.0;  // 60 % of the maximum flow
-    ASSERT_EQ(size_bore(1), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     CalcRecord& r = calc_record;
     EXPECT_DOUBLE_EQ(r.dp_norm, 36.0);  // 0.36 dp_max
     expect_water_orifice_balances();
@@ -248,7 +246,7 @@ TEST_F(Solvers, LiquidBoreFlowAndDpBalance) {
 
     r.calc_type = calc_flow;
     r.dp_norm = 36.0;
-    ASSERT_EQ(size_flow(1), 1);
+    ASSERT_EQ(size_flow(calc), 1);
     expect_water_orifice_balances();
     EXPECT_NEAR(r.flow_norm, 360.0, 1e-3);
     EXPECT_NEAR(r.flow_max, 600.0, 1e-3);
@@ -256,7 +254,7 @@ TEST_F(Solvers, LiquidBoreFlowAndDpBalance) {
     r.calc_type = calc_dp;
     r.bore = bore;
     r.dp_max = r.dp_norm = 0.0;
-    ASSERT_EQ(size_dp(1), 1);
+    ASSERT_EQ(size_dp(calc), 1);
     expect_water_orifice_balances();
     EXPECT_NEAR(r.dp_norm, 36.0, 1e-3);
     EXPECT_NEAR(r.dp_max, 100.0, 1e-3);
@@ -289,17 +287,17 @@ TEST_F(Solvers, FlowIterationWithoutConvergenceFailsAfter200Passes) {
     r.beta = 0.5;
     r.exp_factor = 1.0;
     r.disch_coef = 0.95;
-    double s = flow_sizing_value();
+    double s = flow_sizing_value(calc_record);
     r.size_factor = s;
     double closest = 1.0;
     for (int n = 0; n < solver_max_passes; ++n) {
         ASSERT_GT(s, 0.0);
         ASSERT_LT(s, largest_sizing_value);
-        r.flow_norm = 1.0 / sizing_factor();
-        r.reynolds = pipe_reynolds(r.flow_norm);
-        r.disch_coef = discharge_coefficient(0);
+        r.flow_norm = 1.0 / sizing_factor(calc_record);
+        r.reynolds = pipe_reynolds(calc_record, r.flow_norm);
+        r.disch_coef = discharge_coefficient(calc_record, messages);
         const double previous = s;
-        s = flow_sizing_value();
+        s = flow_sizing_value(calc_record);
         r.size_factor = s;
         closest = std::min(closest, std::fabs(s - previous));
     }
@@ -308,7 +306,7 @@ TEST_F(Solvers, FlowIterationWithoutConvergenceFailsAfter200Passes) {
     record_new_defaults();
     setup();
     set_text(r.calc_by, "");
-    EXPECT_EQ(size_flow(1), 0);
+    EXPECT_EQ(size_flow(calc), 0);
     EXPECT_EQ(r.calculated, 0);
     EXPECT_EQ(r.flow_norm, 0.0);
     EXPECT_EQ(r.flow_max, 0.0);
@@ -322,7 +320,7 @@ TEST_F(Solvers, FlowIterationWithoutConvergenceFailsAfter200Passes) {
 // counts follow from the meter equation and the throat-tap polynomial).
 TEST_F(Solvers, ConvergenceOnTheLastAllowedPassStillFails) {
     CalcRecord& r = calc_record;
-    auto run = [&r](double viscosity) {
+    auto run = [&r, this](double viscosity) {
         record_new_defaults();
         r.flow_equation = eq_liq_mass_density;
         r.calc_type = calc_flow;
@@ -336,7 +334,7 @@ TEST_F(Solvers, ConvergenceOnTheLastAllowedPassStillFails) {
         r.pipe_id = 10.02;
         r.bore = 5.01;
         r.dp_max = r.dp_norm = 400.0;
-        return size_flow(0);
+        return size_flow(calc);
     };
     EXPECT_EQ(run(0.0025805), 1);      // 199 passes
     EXPECT_EQ(run(0.00258046875), 0);  // converges on pass 200
@@ -350,7 +348,7 @@ TEST_F(Solvers, OversizedFlowFailsAtOnce) {
     calc_record.flow_max = calc_record.flow_norm = 5.0e7;
     set_text(calc_record.calc_by, "EARLIER USER");
     set_text(calc_record.calc_date, "Jan  1, 2020");
-    EXPECT_EQ(size_bore(1), 0);
+    EXPECT_EQ(size_bore(calc), 0);
     const CalcRecord& r = calc_record;
     EXPECT_EQ(r.calculated, 0);
     EXPECT_EQ(r.size_factor, 0.0);
@@ -367,23 +365,23 @@ TEST_F(Solvers, CoefficientRoutineErrorFailsTheBoreSizing) {
     // routine refuses the 4-inch line and the sizing fails after it.
     natural_gas_orifice();
     calc_record.meter_style = 5;
-    EXPECT_EQ(size_bore(1), 0);
+    EXPECT_EQ(size_bore(calc), 0);
     ASSERT_EQ(errors_raised(), 1);
-    EXPECT_EQ(message_log().back().number, 2);
+    EXPECT_EQ(messages.back().number, 2);
 }
 
 TEST_F(Solvers, ShowZeroFailsSilently) {
     natural_gas_orifice();
     calc_record.pipe_id = 1.0;
     calc_record.flow_max = calc_record.flow_norm = 5.0e7;
-    EXPECT_EQ(size_bore(0), 0);
+    EXPECT_EQ(size_bore(calc), 0);
     EXPECT_EQ(errors_raised(), 0);
 }
 
 TEST_F(Solvers, StampsFollowFlowAndDpFailuresButNotBoreFailures) {
     struct Case {
         int16_t calc_type;
-        int (*solver)(int);
+        int (*solver)(Calculation&);
         bool stamped;
     } cases[] = {{calc_bore, size_bore, false}, {calc_flow, size_flow, true}, {calc_dp, size_dp, true}};
     for (const Case& c : cases) {
@@ -398,8 +396,8 @@ TEST_F(Solvers, StampsFollowFlowAndDpFailuresButNotBoreFailures) {
         set_text(r.ds_element_mat, "");
         set_text(r.calc_by, "EARLIER USER");
         set_text(r.calc_date, "Jan  1, 2020");
-        message_log_clear();
-        EXPECT_EQ(c.solver(1), 0) << c.calc_type;
+        messages.clear();
+        EXPECT_EQ(c.solver(calc), 0) << c.calc_type;
         EXPECT_EQ(std::strcmp(r.calc_by, "J. ENGINEER") == 0, c.stamped) << c.calc_type;
         EXPECT_EQ(std::strcmp(r.calc_date, "Dec 22, 2026") == 0, c.stamped) << c.calc_type;
         EXPECT_EQ(std::strcmp(r.ds_element_mat, "300+ SS") == 0, c.stamped) << c.calc_type;
@@ -417,7 +415,7 @@ TEST_F(Solvers, BoreEqualToPipeWithExpandingBoreFailsInsteadOfStoringNaN) {
     r.flow_temp = 1059.67;
     r.bore = r.pipe_id;
     r.dp_norm = 64.0;
-    EXPECT_EQ(size_flow(1), 0);
+    EXPECT_EQ(size_flow(calc), 0);
     EXPECT_EQ(r.calculated, 0);
     EXPECT_EQ(r.flow_max, 0.0);
     EXPECT_EQ(r.flow_norm, 0.0);
@@ -426,15 +424,15 @@ TEST_F(Solvers, BoreEqualToPipeWithExpandingBoreFailsInsteadOfStoringNaN) {
     r.calc_type = calc_dp;
     r.flow_max = 5.0e5;
     r.flow_norm = 4.0e5;
-    message_log_clear();
-    EXPECT_EQ(size_dp(1), 0);
+    messages.clear();
+    EXPECT_EQ(size_dp(calc), 0);
     EXPECT_EQ(r.dp_norm, 0.0);
 }
 
 TEST_F(Solvers, CorruptInputFailsInsteadOfStoringNaN) {
     natural_gas_orifice();
     calc_record.viscosity = std::nan("");  // from a damaged calculation file
-    EXPECT_EQ(size_bore(1), 0);
+    EXPECT_EQ(size_bore(calc), 0);
     EXPECT_EQ(calc_record.bore, 0.0);
     EXPECT_EQ(calc_record.beta, 0.0);
 }
@@ -442,7 +440,7 @@ TEST_F(Solvers, CorruptInputFailsInsteadOfStoringNaN) {
 TEST_F(Solvers, ZeroIsentropicExponentOrFpBecomesOne) {
     water_orifice();
     calc_record.k_or_fp = 0.0;
-    ASSERT_EQ(size_bore(1), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     EXPECT_EQ(calc_record.k_or_fp, 1.0);
 
     natural_gas_orifice();
@@ -450,7 +448,7 @@ TEST_F(Solvers, ZeroIsentropicExponentOrFpBecomesOne) {
     calc_record.bore = 2.0;
     calc_record.dp_norm = 64.0;
     calc_record.k_or_fp = 0.0;
-    size_flow(1);
+    size_flow(calc);
     EXPECT_EQ(calc_record.k_or_fp, 1.0);
 }
 
@@ -464,7 +462,7 @@ TEST_F(Solvers, LiquidCriticalDropUsesTheFlashingDifferential) {
     r.flow_max = 300.0;
     r.flow_norm = 1.0;
     r.dp_max = r.dp_norm = 5.0;
-    ASSERT_EQ(size_bore(1), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     const double choked = (114.7 - 14.7) * 27.72976;
     EXPECT_DOUBLE_EQ(r.dp_max, choked);
     EXPECT_DOUBLE_EQ(r.dp_norm, choked);
@@ -476,7 +474,7 @@ TEST_F(Solvers, LiquidCriticalDropUsesTheFlashingDifferential) {
     const double bore = r.bore;
     r.calc_type = calc_crit_flow;
     r.dp_max = r.dp_norm = 5.0;
-    ASSERT_EQ(size_flow(1), 1);
+    ASSERT_EQ(size_flow(calc), 1);
     EXPECT_DOUBLE_EQ(r.dp_max, choked);
     EXPECT_EQ(r.flow_max, r.flow_norm);
     EXPECT_NEAR(r.flow_norm, 300.0, 1e-3);
@@ -497,16 +495,16 @@ TEST_F(Solvers, EnteredAndFixedCoefficientsAreNeverChanged) {
         record_new_defaults();
         water_orifice();
         CalcRecord& r = calc_record;
-        prev_meter_type = meter_orifice;
+        context.prev_meter_type = meter_orifice;
         r.meter_type = c.meter_type;
         r.calc_type = c.calc_type;
         r.disch_coef = c.coefficient;
         r.mw_or_vapor = 14.7;
         r.bore = 3.0;
         r.dp_norm = 36.0;
-        const int solved = c.calc_type == calc_bore || c.calc_type == calc_crit_bore ? size_bore(1)
-                           : c.calc_type == calc_dp                                 ? size_dp(1)
-                                                                                    : size_flow(1);
+        const int solved = c.calc_type == calc_bore || c.calc_type == calc_crit_bore ? size_bore(calc)
+                           : c.calc_type == calc_dp                                 ? size_dp(calc)
+                                                                                    : size_flow(calc);
         EXPECT_EQ(solved, 1) << c.meter_type << " " << c.calc_type;
         EXPECT_EQ(r.disch_coef, c.coefficient) << c.meter_type << " " << c.calc_type;
 
@@ -514,9 +512,9 @@ TEST_F(Solvers, EnteredAndFixedCoefficientsAreNeverChanged) {
         r.pipe_id = 0.5;
         r.bore = 0.4999;
         r.flow_max = r.flow_norm = 1.0e6;
-        if (c.calc_type == calc_bore || c.calc_type == calc_crit_bore) EXPECT_EQ(size_bore(0), 0);
-        else if (c.calc_type == calc_dp) EXPECT_EQ(size_dp(0), 0);
-        else EXPECT_EQ(size_flow(0), 0);
+        if (c.calc_type == calc_bore || c.calc_type == calc_crit_bore) EXPECT_EQ(size_bore(calc), 0);
+        else if (c.calc_type == calc_dp) EXPECT_EQ(size_dp(calc), 0);
+        else EXPECT_EQ(size_flow(calc), 0);
         EXPECT_EQ(r.disch_coef, c.coefficient) << c.meter_type << " " << c.calc_type;
     }
 }
@@ -526,7 +524,7 @@ TEST_F(Solvers, ComputedCoefficientIsClearedAfterFailure) {
     calc_record.disch_coef = 0.6;
     calc_record.pipe_id = 1.0;
     calc_record.flow_max = calc_record.flow_norm = 5.0e7;
-    EXPECT_EQ(size_bore(0), 0);
+    EXPECT_EQ(size_bore(calc), 0);
     EXPECT_EQ(calc_record.disch_coef, 0.0);
 }
 
@@ -534,7 +532,7 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
     struct Case {
         int16_t standard;
         double dp_ref_temp;
-        int (*solver)(int);
+        int (*solver)(Calculation&);
         bool w15, w16;
         int16_t meter_style = 1;
     } cases[] = {
@@ -560,8 +558,8 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
         calc_record.calc_type = c.solver == size_bore ? calc_bore : c.solver == size_flow ? calc_flow : calc_dp;
         calc_record.bore = 2.0;
         calc_record.dp_norm = 64.0;
-        message_log_clear();
-        c.solver(0);
+        messages.clear();
+        c.solver(calc);
         EXPECT_EQ(raised(MessageFamily::warning, 15), c.w15) << c.standard << " " << c.dp_ref_temp;
         EXPECT_EQ(raised(MessageFamily::warning, 16), c.w16) << c.standard << " " << c.dp_ref_temp;
     }
@@ -570,7 +568,7 @@ TEST_F(Solvers, ReferenceTemperatureWarnings) {
 TEST_F(Solvers, BoreSolverStoresTheRoundedReferenceTemperature) {
     natural_gas_orifice();
     calc_record.dp_ref_temp = 527.674999;
-    size_bore(0);
+    size_bore(calc);
     EXPECT_DOUBLE_EQ(calc_record.dp_ref_temp, 527.67);
 }
 
@@ -582,7 +580,7 @@ TEST_F(Solvers, SegmentGeometryIsTheSameForBoreAndFlowCalculations) {
     r.meter_style = 2;
     r.tap_style = 1;
     r.pipe_id = 7.981;  // 8-inch schedule 40
-    ASSERT_EQ(size_bore(1), 1);
+    ASSERT_EQ(size_bore(calc), 1);
     const double hs = r.hs, dc = r.dc, bore = r.bore;
     EXPECT_DOUBLE_EQ(dc, 0.98 * r.pipe_id);
     // The segment of height hs has the area ratio (beta / 0.98)^2 to its circle.
@@ -593,7 +591,7 @@ TEST_F(Solvers, SegmentGeometryIsTheSameForBoreAndFlowCalculations) {
     r.calc_type = calc_flow;
     r.hs = r.dc = 0.0;
     r.beta = 0.3;  // whatever the record held before
-    ASSERT_EQ(size_flow(1), 1);
+    ASSERT_EQ(size_flow(calc), 1);
     EXPECT_NEAR(r.hs, hs, 1e-9);
     EXPECT_DOUBLE_EQ(r.dc, dc);
 }
@@ -604,39 +602,39 @@ TEST_F(Solvers, SizingFactorStoresItsOperatingPoint) {
     r.fapd = 1.0;
     r.flow_max = 1.0e6;
     r.flow_norm = 6.0e5;  // 60 %
-    const double sm = sizing_factor();
+    const double sm = sizing_factor(calc_record);
     EXPECT_DOUBLE_EQ(r.dp_norm, 36.0);
     EXPECT_NEAR(sm, gas_sm(6.0e5, 36.0), 1e-15);
     // Sm is proportional to q and to 1 / sqrt(dP): the flow and dP solvers
     // read the flow and the differential at which the meter passes S.
     r.calc_type = calc_flow;
     r.size_factor = 0.25;
-    const double sm_flow = sizing_factor();
+    const double sm_flow = sizing_factor(calc_record);
     EXPECT_DOUBLE_EQ(r.flow_norm, 4.0);
     EXPECT_NEAR(1.0 / sm_flow, 0.25 / gas_sm(1.0, r.dp_norm), 1e-9 / gas_sm(1.0, r.dp_norm));
     r.calc_type = calc_dp;
     r.flow_norm = 6.0e5;
     r.size_factor = 0.25;
-    const double sm_dp = sizing_factor();
+    const double sm_dp = sizing_factor(calc_record);
     EXPECT_DOUBLE_EQ(r.dp_norm, 0.0625);
     EXPECT_NEAR(gas_sm(6.0e5, sm_dp * sm_dp), 0.25, 1e-12);
     r.flow_equation = 12;
-    EXPECT_EQ(sizing_factor(), 0.0);
+    EXPECT_EQ(sizing_factor(calc_record), 0.0);
 }
 
 TEST_F(Solvers, PipeReynoldsNumber) {
     natural_gas_orifice();
     CalcRecord& r = calc_record;
     r.fapd = 1.0;
-    EXPECT_NEAR(pipe_reynolds(8.0e5), gas_reynolds(8.0e5), 1e-6);
-    EXPECT_EQ(pipe_reynolds(0.0), 0.0);
-    EXPECT_EQ(pipe_reynolds(-1.0), 0.0);
+    EXPECT_NEAR(pipe_reynolds(calc_record, 8.0e5), gas_reynolds(8.0e5), 1e-6);
+    EXPECT_EQ(pipe_reynolds(calc_record, 0.0), 0.0);
+    EXPECT_EQ(pipe_reynolds(calc_record, -1.0), 0.0);
     // Saturated liquid: the viscosity of the liquid part.
     water_orifice();
     r.fapd = 1.0;
     r.use_sat_liquid = 1;
     r.quality_pct = 20.0;
-    EXPECT_NEAR(pipe_reynolds(480.0), water_reynolds(480.0) / 0.8, 1e-6);
+    EXPECT_NEAR(pipe_reynolds(calc_record, 480.0), water_reynolds(480.0) / 0.8, 1e-6);
     // Wet vapour: the vapour part of the flow.
     r.use_sat_liquid = 0;
     r.flow_equation = eq_vapor_mass_density;
@@ -644,12 +642,12 @@ TEST_F(Solvers, PipeReynoldsNumber) {
     r.viscosity = 0.015;
     r.use_quality = 1;
     r.quality_pct = 90.0;
-    EXPECT_NEAR(pipe_reynolds(1000.0), 2266.97 * 900.0 / (0.015 * 358.9268 * 6.065), 1e-6);
+    EXPECT_NEAR(pipe_reynolds(calc_record, 1000.0), 2266.97 * 900.0 / (0.015 * 358.9268 * 6.065), 1e-6);
     // Critical drop of a gas: the bore Reynolds number.
     r.calc_type = calc_crit_bore;
     r.bore = 1.0;
     r.fad = 1.0;
-    EXPECT_NEAR(pipe_reynolds(1000.0), 2266.97 * 900.0 / (0.015 * 358.9268 * 1.0), 1e-6);
+    EXPECT_NEAR(pipe_reynolds(calc_record, 1000.0), 2266.97 * 900.0 / (0.015 * 358.9268 * 1.0), 1e-6);
 }
 
 TEST_F(Solvers, InitialBetaByMeter) {
@@ -674,16 +672,16 @@ TEST_F(Solvers, InitialBetaByMeter) {
         calc_record.tap_style = c.tap;
         calc_record.reynolds = c.reynolds;
         calc_record.size_factor = sm;
-        prev_meter_type = c.prev;
+        context.prev_meter_type = c.prev;
         const double k = c.a + c.b * sm;
-        EXPECT_NEAR(initial_beta(), std::pow(1.0 + std::pow(k / sm, 2), -0.25), 1e-15)
+        EXPECT_NEAR(initial_beta(calc_record, context.prev_meter_type), std::pow(1.0 + std::pow(k / sm, 2), -0.25), 1e-15)
             << c.type << "/" << c.style << "/" << c.tap;
     }
     // No estimate: an entered coefficient of an unknown meter, a critical-drop plate.
     for (int16_t type : {6, 11, 12}) {
         calc_record.meter_type = type;
-        prev_meter_type = 0;
-        EXPECT_EQ(initial_beta(), 0.0) << type;
+        context.prev_meter_type = 0;
+        EXPECT_EQ(initial_beta(calc_record, context.prev_meter_type), 0.0) << type;
     }
 }
 
@@ -692,8 +690,8 @@ TEST_F(Solvers, BetaAndSizingValueAreInverse) {
     r.exp_factor = 0.99;
     r.disch_coef = 0.605;
     r.size_factor = 0.17;
-    r.beta = beta_from_sizing_factor();
-    EXPECT_NEAR(flow_sizing_value(), 0.17, 1e-15);
+    r.beta = beta_from_sizing_factor(calc_record);
+    EXPECT_NEAR(flow_sizing_value(calc_record), 0.17, 1e-15);
     EXPECT_NEAR(0.605 * 0.99 * velocity_term(r.beta), 0.17, 1e-15);
 }
 

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "messages/messages.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 void HeadlessTest::SetUp() {
     set_backend(&keys);
@@ -19,6 +19,8 @@ void HeadlessTest::TearDown() {
     message_log_enable(false);
     set_backend(nullptr);
 }
+
+std::size_t messages_raised() { return message_log().size(); }
 
 std::string row_text(int row) { return row_text(row, 1, screen_cols); }
 

@@ -16,6 +16,9 @@ protected:
     HeadlessBackend keys;  // queue keys with keys.push_key / push_text
 };
 
+// How many messages were raised (shown or collected) since SetUp.
+std::size_t messages_raised();
+
 // Row r (1-based) of the video memory as 80 characters.
 std::string row_text(int row);
 // Columns from..to of a row (inclusive, 1-based).

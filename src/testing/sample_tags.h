@@ -2,7 +2,7 @@
 // link no test framework).
 #pragma once
 
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 // Natural gas (GAS VOL-PVT-BASE, Mw 16.8, Zb 0.998, Zf 0.92) at 500 psig and
 // 60 deg F in a 4-inch schedule 40 line (4.026 in.), concentric orifice with

@@ -3,8 +3,9 @@
 // specific gravity.
 #include <gtest/gtest.h>
 
+#include "dialogs/flow_equation_choice.h"
 #include "fluids/flow_converters.h"
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 #include "record/fixed_text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST(CalcRecordResets, NewDefaultsAndFluidReset) {
     r.f_drain = 1.01;
     r.tag[0] = 'T';
     r.nominal_pipe_dia = 4;
-    record_reset_fluid();
+    reset_fluid(calc_record);
     EXPECT_EQ(r.flow_temp, 0.0);
     EXPECT_EQ(r.use_manometer, 0);
     EXPECT_EQ(r.f_drain, 1.0);
@@ -96,7 +96,7 @@ TEST(CalcRecordResets, ResultResetClearsTheSolvedQuantity) {
         r.flow_max = r.flow_norm = 2;
         r.dp_max = r.dp_norm = 3;
         r.beta = 0.5;
-        record_reset_results();
+        reset_results(r);
         EXPECT_EQ(r.bore != 0, c.bore_kept) << c.calc_type;
         EXPECT_EQ(r.flow_max != 0 && r.flow_norm != 0, c.flows_kept) << c.calc_type;
         EXPECT_EQ(r.dp_max != 0 && r.dp_norm != 0, c.dps_kept) << c.calc_type;
@@ -113,11 +113,11 @@ TEST(CalcRecordResets, GivenCoefficientSurvivesBothResets) {
     } cases[] = {{1, false}, {2, false}, {5, false}, {6, true}, {7, false},
                  {9, false}, {10, true}, {11, true}, {12, true}};
     for (const auto& c : cases) {
-        for (void (*reset)() : {record_reset_results, record_reset_fluid}) {
+        for (void (*reset)(CalcRecord&) : {reset_results, reset_fluid}) {
             record_new_defaults();
             calc_record.meter_type = c.meter_type;
             calc_record.disch_coef = 0.61;
-            reset();
+            reset(calc_record);
             EXPECT_EQ(calc_record.disch_coef, c.kept ? 0.61 : 0.0) << c.meter_type;
         }
     }

@@ -1,10 +1,12 @@
-#include "record/calc_record.h"
+#include "record/calculation_record.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
 #include <type_traits>
 
+#include "numeric/finite.h"
 #include "record/byte_codec.h"
 #include "record/fixed_text.h"
 #include "record/materials.h"
@@ -174,13 +176,30 @@ void decode_block_b(CalcRecord& rec, const uint8_t* bytes) { decode_fields(&rec,
 
 namespace {
 
+constexpr std::size_t count_reals(std::span<const FieldDesc> layout) {
+    std::size_t n = 0;
+    for (const FieldDesc& f : layout) n += f.kind == FieldKind::f64;
+    return n;
+}
+
+// Where every real of the two stored blocks lives in the record, found from
+// the codec tables once at compile time: the solver's clean-up after each
+// calculation walks this list instead of the whole layout.
+constexpr std::size_t stored_real_count = count_reals(kBlockA) + count_reals(kBlockB);
+constexpr std::array<std::size_t, stored_real_count> kStoredReals = [] {
+    std::array<std::size_t, stored_real_count> at{};
+    std::size_t i = 0;
+    for (std::span<const FieldDesc> layout : {std::span<const FieldDesc>(kBlockA), std::span<const FieldDesc>(kBlockB)})
+        for (const FieldDesc& f : layout)
+            if (f.kind == FieldKind::f64) at[i++] = f.member;
+    return at;
+}();
+
 // Calls visit(value) for every real of the two stored blocks.
 template <typename Record, typename Visit>
 void for_each_stored_real(Record& rec, Visit visit) {
     auto* base = reinterpret_cast<std::conditional_t<std::is_const_v<Record>, const unsigned char, unsigned char>*>(&rec);
-    for (std::span<const FieldDesc> layout : {std::span<const FieldDesc>(kBlockA), std::span<const FieldDesc>(kBlockB)})
-        for (const FieldDesc& f : layout)
-            if (f.kind == FieldKind::f64) visit(base + f.member);
+    for (std::size_t member : kStoredReals) visit(base + member);
 }
 
 }  // namespace
@@ -190,12 +209,13 @@ bool stored_reals_finite(const CalcRecord& rec) {
     for_each_stored_real(rec, [&](const unsigned char* p) {
         double v;
         std::memcpy(&v, p, sizeof v);
-        if (!std::isfinite(v)) finite = false;
+        finite &= finite_bits(v);
     });
     return finite;
 }
 
 void clear_non_finite_reals(CalcRecord& rec) {
+    if (stored_reals_finite(rec)) return;
     for_each_stored_real(rec, [](unsigned char* p) {
         double v;
         std::memcpy(&v, p, sizeof v);
@@ -258,8 +278,7 @@ void apply_new_defaults(CalcRecord& r) {
     r.ds_reserved = 1;
 }
 
-void record_reset_results() {
-    CalcRecord& r = calc_record;
+void reset_results(CalcRecord& r) {
     r.fad = r.fapd = r.size_factor = r.reynolds = r.exp_factor = 0.0;
     // An entered (types 6, 10) or fixed (11, 12) coefficient is an input of
     // the meter, not a result: it survives a failed solution.
@@ -284,9 +303,10 @@ void record_reset_results() {
         if (!std::isfinite(*d)) *d = 0.0;
 }
 
-void record_reset_fluid() {
-    record_reset_results();
-    CalcRecord& r = calc_record;
+void record_reset_fluid() { reset_fluid(calc_record); }
+
+void reset_fluid(CalcRecord& r) {
+    reset_results(r);
     set_text(r.fluid_name, "");
     r.use_manometer = r.use_drain_vent = r.use_water_vapor = r.use_sat_liquid = r.use_quality = 0;
     for (double* d : {&r.flow_max, &r.flow_norm, &r.dp_max, &r.dp_norm, &r.base_prop, &r.viscosity,

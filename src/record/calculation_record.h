@@ -1,10 +1,11 @@
-// The calculation record: the one global record of the current tag.
+// The calculation record of a tag, and the one global record of the current
+// tag that the screens edit.
 //
 // Stored block A (554 bytes) and stored block B (1336 bytes) are the two
 // halves of a calculation file; their byte layouts are the codec tables in
-// calc_record.cpp.  Every real is held in the program's internal unit (psia,
-// inches of water, degrees Rankine, inches, lb/ft3, centipoise; flows in the
-// unit of their flow category).
+// calculation_record.cpp.  Every real is held in the program's internal unit
+// (psia, inches of water, degrees Rankine, inches, lb/ft3, centipoise; flows
+// in the unit of their flow category).
 #pragma once
 
 #include <array>
@@ -260,10 +261,12 @@ void record_new_defaults();
 // The same defaults on any record (a tag being built elsewhere); touches no flag.
 void apply_new_defaults(CalcRecord& r);
 // Fluid reset: results reset, then the fluid fields and correction switches.
-void record_reset_fluid();
+void reset_fluid(CalcRecord& r);
 // Result reset: the calculated values and the solved-for quantities; any
 // result or factor left that is not finite becomes 0.
-void record_reset_results();
+void reset_results(CalcRecord& r);
+// The fluid reset of the current tag (the fLuid pull-down's clear all Data).
+void record_reset_fluid();
 // Data-sheet reset: every text of block B cleared, max press/temp 0.
 void record_reset_datasheet();
 

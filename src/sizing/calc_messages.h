@@ -1,0 +1,48 @@
+// The messages a calculation raises, as data: the family and number of a
+// catalogue message and the values it shows.  The calculation folders raise
+// them and hand them back; the texts, boxes and waits belong to messages/,
+// which shows them (or writes them as text for batch work) afterwards.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+enum class MessageFamily { warning, error, dos_error, system_error };
+
+struct CalcMessage {
+    MessageFamily family = MessageFamily::error;
+    int number = 0;  // the number shown after the "#"; a DOS ERROR's run-time error code
+    // The values the message shows, in the program's internal units, in the
+    // order of its lines:
+    //   WARNING #2, #3   line size (in.)
+    //   WARNING #4       low and high end of the beta range, the calculated beta
+    //   WARNING #6, #7   Reynolds-number limit, the calculated Reynolds number
+    //   WARNING #8       the calculated Reynolds number
+    //   WARNING #12      largest beta, the calculated beta
+    //   ERROR #20 to #23 vapour pressure, the base or flowing pressure (psia)
+    std::array<double, 3> values{};
+    const char* text = "";  // a text value: "pipe" or "bore" of WARNING #6 and #7
+
+    bool operator==(const CalcMessage& o) const {
+        return family == o.family && number == o.number && values == o.values &&
+               std::string_view(text) == std::string_view(o.text);
+    }
+};
+
+using CalcMessages = std::vector<CalcMessage>;
+
+inline CalcMessage calc_warning(int number, std::initializer_list<double> values = {}, const char* text = "") {
+    CalcMessage m{MessageFamily::warning, number, {}, text};
+    std::size_t i = 0;
+    for (double v : values)
+        if (i < m.values.size()) m.values[i++] = v;
+    return m;
+}
+
+inline CalcMessage calc_error(int number, std::initializer_list<double> values = {}) {
+    CalcMessage m = calc_warning(number, values);
+    m.family = MessageFamily::error;
+    return m;
+}
