@@ -102,6 +102,11 @@ constexpr MessageLine lines[] = {
     {W, 26, 15, 16, "Cannot guarantee results of calculation.  Please"},
     {W, 26, 16, 16, "check all data for this tag prior to calculating"},
     {W, 26, 17, 16, "the sizing parameter!"},
+    // WARNING #29
+    {W, 29, 12, 16, "Liquid vapor pressure is above the pressure in the"},
+    {W, 29, 13, 16, "meter:  Pv %.3f %s > P2 %.3f %s"},
+    {W, 29, 14, 16, "The liquid may flash or cavitate.  Please check the"},
+    {W, 29, 15, 16, "flowing pressure and the differential!"},
     // ERROR #1
     {E, 1, 12, 19, "The data entered will not iterate to a valid"},
     {E, 1, 13, 19, "solution.  Check your data carefully!       "},
@@ -325,6 +330,7 @@ constexpr MessageEntry entries[] = {
     with_values(W, 8, {}),
     with_values(W, 12, {11, 22, 17, 59}),
     with_values(W, 26, {}),
+    with_values(W, 29, {}),
     // Plain errors.
     plain(E, 1), plain(E, 2), plain(E, 3), plain(E, 4), plain(E, 5), plain(E, 6), plain(E, 7),
     plain(E, 8), plain(E, 9), plain(E, 10), plain(E, 11), plain(E, 12), plain(E, 13),

@@ -51,7 +51,7 @@ constexpr ShapeRow kShapes[] = {
     {W, 6, ValueShape::reynolds},        {W, 7, ValueShape::reynolds},    {W, 8, ValueShape::reynolds_only},
     {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::text},       {E, 20, ValueShape::vapor_pressure},
     {E, 21, ValueShape::vapor_pressure}, {E, 22, ValueShape::vapor_pressure},
-    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},
+    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},      {W, 29, ValueShape::vapor_pressure},
 };
 
 ValueShape shape_of(const CalcMessage& m) {

@@ -22,6 +22,7 @@ struct CalcMessage {
     //   WARNING #8       the calculated Reynolds number
     //   WARNING #12      largest beta, the calculated beta
     //   ERROR #20 to #23 vapour pressure, the base or flowing pressure (psia)
+    //   WARNING #29      vapour pressure, the pressure in the meter at dPm (psia)
     std::array<double, 3> values{};
     const char* text = "";  // a text value: "pipe" or "bore" of WARNING #6 and #7
 
