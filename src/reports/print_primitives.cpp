@@ -38,17 +38,17 @@ constexpr std::size_t line_text_max = 255;
 // shows as the field's asterisks rather than pushing the line past the
 // margins.
 template <typename T>
-std::string printf_one(const std::string& spec, T value) {
+std::string printf_one(const std::string& piece, T value) {
     char text[line_text_max + 1];
-    const int n = std::snprintf(text, sizeof text, spec.c_str(), value);
+    const int n = std::snprintf(text, sizeof text, piece.c_str(), value);
     return n < 0 ? std::string() : std::string(text, std::min<std::size_t>(static_cast<std::size_t>(n), line_text_max));
 }
 
-std::string real_in_field(const std::string& spec, bool has_width, double v) {
+std::string real_in_field(const std::string& piece, bool has_width, double v) {
     // Without a width the field is as wide as the number: only a value that
     // is not finite needs the formatter.
-    if (!has_width && std::isfinite(v)) return printf_one(spec, v);
-    return fitted_number(spec.c_str(), v);
+    if (!has_width && std::isfinite(v)) return printf_one(piece, v);
+    return fitted_number(piece.c_str(), v);
 }
 
 // The text of a field or centred line: at most 255 characters.
@@ -79,20 +79,20 @@ std::string format_text(const char* format, va_list args) {
         bool is_long = false;
         while (j < f.size() && (f[j] == 'l' || f[j] == 'h')) is_long = is_long || f[j++] == 'l';
         if (j >= f.size()) break;
-        std::string spec(f.substr(i, j - i));
-        spec.erase(std::remove_if(spec.begin(), spec.end(), [](char c) { return c == 'l' || c == 'h'; }), spec.end());
+        std::string piece(f.substr(i, j - i));
+        piece.erase(std::remove_if(piece.begin(), piece.end(), [](char c) { return c == 'l' || c == 'h'; }), piece.end());
         const char conversion = f[j];
-        spec.push_back(conversion);
+        piece.push_back(conversion);
         switch (conversion) {
         case 'f': case 'e': case 'g': case 'E': case 'G':
-            out += real_in_field(spec, has_width, va_arg(args, double));
+            out += real_in_field(piece, has_width, va_arg(args, double));
             break;
         case 'd': case 'i':
-            if (is_long) out += printf_one(spec.insert(spec.size() - 1, "l"), va_arg(args, long));
-            else out += printf_one(spec, va_arg(args, int));
+            if (is_long) out += printf_one(piece.insert(piece.size() - 1, "l"), va_arg(args, long));
+            else out += printf_one(piece, va_arg(args, int));
             break;
-        case 'c': out += printf_one(spec, va_arg(args, int)); break;
-        case 's': out += printf_one(spec, va_arg(args, const char*)); break;
+        case 'c': out += printf_one(piece, va_arg(args, int)); break;
+        case 's': out += printf_one(piece, va_arg(args, const char*)); break;
         default:  // no other conversion is printed: the format as written
             out.append(f.substr(i, j + 1 - i));
             break;
