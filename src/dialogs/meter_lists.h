@@ -71,12 +71,30 @@ inline constexpr std::array<std::string_view, 4> ifoa_style_items = {
 inline constexpr std::array<std::string_view, 2> plain_tap_items = {
     "Flange taps", "Corner taps",
 };
-inline constexpr std::array<std::string_view, 4> nozzle_style_items = {
+// The nozzle and venturi styles: the equations of ASME MFC-3M (1989) first,
+// then the devices of ISO 5167-3:2003 and ISO 5167-4:2003 (each item its
+// meter_style and standard; an ASME item keeps the standard the tag has,
+// unless that is an ISO code of these meters).
+struct StyleChoice {
+    int16_t meter_style;
+    int16_t iso_standard;  // 0: the ASME equations
+};
+inline constexpr std::array<std::string_view, 7> nozzle_style_items = {
     "Asme long radius", "asme Throat tap", "Isa nozzle", "Venturi nozzle(isa inlet)",
+    "iso 5167-3 Long radius", "iso 5167-3 iSa 1932", "iso 5167-3 veNturi nozzle",
 };
-inline constexpr std::array<std::string_view, 3> venturi_style_items = {
+inline constexpr std::array<StyleChoice, 7> nozzle_style_choices = {{
+    {1, 0}, {2, 0}, {3, 0}, {4, 0},
+    {1, standard_iso_5167_3_2003}, {3, standard_iso_5167_3_2003}, {4, standard_iso_5167_3_2003},
+}};
+inline constexpr std::array<std::string_view, 6> venturi_style_items = {
     "Machined inlet", "Rough-cast inlet", "rough-Welded sheet iron",
+    "iso 5167-4 maChined convergent", "iso 5167-4 As cast convergent", "iso 5167-4 rougH-welded sheet iron",
 };
+inline constexpr std::array<StyleChoice, 6> venturi_style_choices = {{
+    {1, 0}, {2, 0}, {3, 0},
+    {1, standard_iso_5167_4_2003}, {2, standard_iso_5167_4_2003}, {3, standard_iso_5167_4_2003},
+}};
 inline constexpr std::array<std::string_view, 2> venturi_exit_items = {
     "Exit cone - 15 deg", "eXit cone - 7 deg",
 };

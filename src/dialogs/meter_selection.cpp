@@ -34,7 +34,7 @@ void drop_long_description() {
 }
 
 // Each standard expects the differential at its own reference temperature:
-// 60 deg F for the API/AGA equations, 68 deg F for Stolz and ISO 5167-2:2003.
+// 60 deg F for the API/AGA equations, 68 deg F for Stolz and the ISO 5167 parts.
 void check_dp_reference() {
     const CalcRecord& r = calc_record;
     if ((r.standard == standard_rhg || r.standard == standard_buckingham) && r.dp_ref_temp != dp_ref_60f) {
@@ -110,20 +110,40 @@ void choose_critical_orifice() {
     mark_record_changed();
 }
 
+bool iso_nozzle_venturi_code(int standard) {
+    return standard == standard_iso_5167_3_2003 || standard == standard_iso_5167_4_2003;
+}
+
+// The style and standard of a nozzle or venturi item.  An ISO item sets its
+// standard and checks the differential's reference temperature as the
+// orifice standards do; an ASME item leaves the standard of the tag as it is
+// (the equations take none), except that an ISO code of these meters goes
+// back to Stolz, ASME MFC-3M (1989).
+void set_style(const meter_lists::StyleChoice& c) {
+    CalcRecord& r = calc_record;
+    r.meter_style = c.meter_style;
+    if (c.iso_standard != 0) {
+        r.standard = c.iso_standard;
+        check_dp_reference();
+    } else if (iso_nozzle_venturi_code(r.standard)) {
+        r.standard = standard_stolz;
+    }
+}
+
 void choose_nozzle() {
-    const int style = choose(meter_lists::nozzle_style);
-    if (style == 0) return;
+    const int item = choose(meter_lists::nozzle_style);
+    if (item == 0) return;
     mark_record_changed();
-    calc_record.meter_style = static_cast<int16_t>(style);
+    set_style(meter_lists::nozzle_style_choices[static_cast<std::size_t>(item - 1)]);
     calc_record.use_drain_vent = 0;
 }
 
 void choose_venturi() {
     CalcRecord& r = calc_record;
-    const int style = choose(meter_lists::venturi_style);
-    if (style == 0) return;
+    const int item = choose(meter_lists::venturi_style);
+    if (item == 0) return;
     mark_record_changed();
-    r.meter_style = static_cast<int16_t>(style);
+    set_style(meter_lists::venturi_style_choices[static_cast<std::size_t>(item - 1)]);
     r.tap_style = choose(meter_lists::venturi_exit) == 2 ? 2 : 1;  // Esc: the 15 deg exit cone
     r.use_drain_vent = 0;
 }
@@ -180,6 +200,9 @@ void select_meter(Redraw redraw) {
     const int type = choose(meter_lists::meter_type);
     if (type == 0) return;
     mark_record_changed();
+    // The ISO codes of nozzles and venturi tubes belong to their meter: a new
+    // meter type starts from Stolz, whatever its lists leave.
+    if (type != r.meter_type && iso_nozzle_venturi_code(r.standard)) r.standard = standard_stolz;
     r.meter_type = static_cast<int16_t>(type);
     if (type == meter_special) drop_long_description();
     redraw();

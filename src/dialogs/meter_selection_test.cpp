@@ -80,6 +80,14 @@ const Choice choices[] = {
     {"nozzle style list left", 0, 0, 519.67, {'N', esc}, 2, 1, 1, 1, {}},
     {"venturi, 7 deg exit", 0, 0, 519.67, {'V', 'W', 'X'}, 3, 3, 2, 1, {}, 0},
     {"venturi, exit list left", 0, 0, 519.67, {'V', 'R', esc}, 3, 2, 1, 1, {}, 0},
+    // The ISO 5167-3 nozzles and ISO 5167-4 tubes set their code and, like
+    // ISO 5167-2:2003, want the differential at 68 deg F.
+    {"ISO long radius nozzle at 60 F", 0, 0, 519.67, {'N', 'L', pause}, 2, 1, 1, 7, {16}, 0},
+    {"ISO ISA 1932 nozzle at 68 F", 0, 0, 527.67, {'N', 'S'}, 2, 3, 1, 7, {}, 0},
+    {"ISO venturi nozzle at 68 F", 2, 0, 527.67, {'N', 'N'}, 2, 4, 1, 7, {}, 0},
+    {"ISO machined venturi, 7 deg exit", 0, 0, 527.67, {'V', 'C', 'X'}, 3, 1, 2, 8, {}, 0},
+    {"ISO as cast venturi at 60 F", 1, 0, 519.67, {'V', 'A', pause, 'E'}, 3, 2, 1, 8, {16}, 0},
+    {"ISO rough-welded venturi, exit list left", 0, 0, 527.67, {'V', 'H', esc}, 3, 3, 1, 8, {}, 0},
     {"universal venturi tube", 1, 0, 519.67, {'U'}, 4, 1, 1, 1, {}, 0},
     {"lo-loss tube in a liquid critical drop", 3, 6, 519.67, {key_up, key_up, key_enter}, 5, 1, 1, 1, {}, 0},
     {"thick plate, liquid critical drop", 3, 6, 519.67, {'O', 'T'}, 12, 1, 0, 1, {}, 1, 0.899},
@@ -193,8 +201,9 @@ TEST_F(MeterSelectionTest, EachStepShowsItsListAtItsPlace) {
         {0, 0, {'O', 'H'}, " TAP STYLE ", 34, 2},
         {0, 0, {'O', 'Q'}, " TAP STYLE ", 34, 2},
         {0, 0, {'O', 'N'}, " TAP STYLE ", 34, 2},
-        {0, 0, {'N'}, " NOZZLE STYLE ", 27, 4},
-        {0, 0, {'V'}, " VENTURI STYLE ", 28, 3},
+        // The ASME styles, then those of ISO 5167-3 and ISO 5167-4.
+        {0, 0, {'N'}, " NOZZLE STYLE ", 27, 7},
+        {0, 0, {'V'}, " VENTURI STYLE ", 28, 6},
         {0, 0, {'V', 'M'}, " VENTURI EXIT ", 30, 2},
     };
     for (const Step& s : steps) {
@@ -215,6 +224,37 @@ TEST_F(MeterSelectionTest, EachStepShowsItsListAtItsPlace) {
     EXPECT_EQ(row_text(12, 32, 49), "eXit cone - 7 deg ");
     EXPECT_EQ(cell_attr(12, 33), settings.attr_menu_hot);
     EXPECT_EQ(cell_attr(12, 32), settings.attr_menu);
+}
+
+// The ISO codes of the nozzles and venturi tubes stay with their meter: an
+// ASME style, or another meter type, goes back to Stolz; re-choosing the same
+// type and leaving its style list keeps the ISO choice; an ASME style keeps
+// any other standard the tag has.
+TEST_F(MeterSelectionTest, IsoNozzleAndVenturiCodesStayWithTheirMeter) {
+    const struct {
+        const char* what;
+        int standard_before;
+        std::vector<int> keys;
+        int standard;
+    } cases[] = {
+        {"ASME long radius after ISO", 7, {'N', 'A'}, 1},
+        {"nozzle list left", 7, {'N', esc}, 7},
+        {"venturi after an ISO nozzle", 7, {'V', 'M', 'E'}, 1},
+        {"orifice after an ISO nozzle, lists left", 7, {'O', esc}, 1},
+        {"ASME nozzle keeps API/AGA (92)", 2, {'N', 'I'}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        calc_record.meter_type = meter_nozzle;
+        calc_record.meter_style = 1;
+        calc_record.standard = static_cast<int16_t>(c.standard_before);
+        calc_record.dp_ref_temp = 527.67;
+        keys.clear_keys();
+        for (int k : c.keys) keys.push_key(k);
+        EXPECT_NO_THROW(select_meter(count_redraw));
+        EXPECT_EQ(calc_record.standard, c.standard);
+    }
 }
 
 TEST_F(MeterSelectionTest, StandardListsShowTheNamesOfTheStandards) {

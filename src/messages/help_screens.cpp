@@ -91,6 +91,39 @@ constexpr std::string_view datasheet_form_lines[] = {
     "F1 - This help",
 };
 
+constexpr std::string_view flow_uncertainty_lines[] = {
+    "The budget of ISO 5167-1 for the flow of the tag, all figures in %",
+    "of their values; inputs taken as independent",
+    "Sensitivity - change of the flow for 1 % change of the quantity:",
+    "    C, Y 1;  d 2/(1-\xE1^4);  D 2\xE1^4/(1-\xE1^4);  dP, Df 1/2",
+    "u - standard uncertainty (k = 1) of the quantity, %; for C and Y",
+    "    half the 95 % figure of the standard (C unc, Y unc)",
+    "s x u - the quantity's share of the flow uncertainty, % of flow",
+    "u(qm) - combined standard uncertainty, root sum of squares, %",
+    "U(qm) - expanded uncertainty, k = 2 (about 95 %), % of flow",
+    "Normal flow at Qn and dPn, maximum flow at Qm and dPm",
+    "d, D, Df - bore, pipe I.D. and flowing density, % of value; dP %",
+    "    of span dPm: set in Utility, Input uncert",
+    "Y of a liquid is 1 exactly: its line is zero",
+    "Meters and standards outside ISO 5167 state no uncertainty",
+};
+constexpr std::string_view symbols_lines[] = {
+    "C - Discharge coefficient, true / theoretical flow (no unit)",
+    "Y1, Y2 - Expansion factor at the upstream / downstream tap (no",
+    "    unit), the expansibility \xEE of ISO 5167; 1 for liquids",
+    "Ycr - Critical flow function of a critical-drop sizing (no unit)",
+    "Ftp - Static to total pressure factor, critical drop (no unit)",
+    "Fad, FaD - Thermal expansion factors of bore and pipe (no unit)",
+    "Rd - Reynolds number of the pipe, ReD, at the normal flow (of the",
+    "    bore in a critical drop of a gas) (no unit)",
+    "\xE1 - Beta, bore / pipe I.D. (no unit)",
+    "Sm - Sizing factor of the meter equation (no unit)",
+    "C unc, Y unc - Relative uncertainty of C and Y the standard states,",
+    "    % at about 95 % (k = 2); shown under ISO 5167 choices",
+    "U(qm) - Expanded uncertainty of the flow, % at k = 2: the FLOW",
+    "    UNCERTAINTY screen of the Calc menu",
+};
+
 struct HelpScreen {
     std::string_view title;
     int top, left, bottom, right;   // the window
@@ -111,10 +144,13 @@ constexpr bool fits(const HelpScreen& h) {
     return h.first_row > h.top && h.last_row < h.bottom && h.ok_row < h.bottom;
 }
 constexpr HelpScreen datasheet_form_help{"DATASHEET DATA HELP", 7, 5, 19, 76, 9, 16, 8, 18, 68, datasheet_form_lines};
+constexpr HelpScreen flow_uncertainty_help{"FLOW UNCERTAINTY HELP", 4, 4, 21, 76, 5, 18, 6, 20, 68,
+                                           flow_uncertainty_lines};
+constexpr HelpScreen symbols_help{"RESULT SYMBOLS AND UNITS HELP", 4, 4, 21, 76, 5, 18, 6, 20, 68, symbols_lines};
 
 // Every line has its row and fits inside the frame.
 static_assert(fits(fluid_help) && fits(sizing_help) && fits(results_help) && fits(factors_help) &&
-              fits(datasheet_form_help));
+              fits(datasheet_form_help) && fits(flow_uncertainty_help) && fits(symbols_help));
 
 constexpr int frame_single = 1;
 constexpr int title_centred_without_tees = 6;
@@ -138,3 +174,5 @@ void help_sizing() { show_help(sizing_help); }
 void help_results() { show_help(results_help); }
 void help_factors() { show_help(factors_help); }
 void help_datasheet_form() { show_help(datasheet_form_help); }
+void help_flow_uncertainty() { show_help(flow_uncertainty_help); }
+void help_result_symbols() { show_help(symbols_help); }

@@ -8,3 +8,7 @@ void help_sizing();
 void help_results();
 void help_factors();
 void help_datasheet_form();
+// The FLOW UNCERTAINTY screen (F1 there, and the Help pull-down) and the
+// symbols of the calculated results with their units.
+void help_flow_uncertainty();
+void help_result_symbols();

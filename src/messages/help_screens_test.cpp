@@ -31,6 +31,12 @@ TEST_F(HelpScreensTest, EachScreenShowsItsLinesAndClosesOnAnyKey) {
          "Ycr - Critical flow function for critical drop sizing of vapors", 21, 69, 'x'},
         {help_factors, "FACTOR DATA HELP", 4, 6, 20, 75, 5, 8, "Bore Exp, Fad - Thermal expansion factor for meter",
          17, "Size Fact, Sm - Sizing factor for meter", 19, 67, key_enter},
+        {help_flow_uncertainty, "FLOW UNCERTAINTY HELP", 4, 4, 21, 76, 5, 6,
+         "The budget of ISO 5167-1 for the flow of the tag, all figures in %", 18,
+         "Meters and standards outside ISO 5167 state no uncertainty", 20, 68, key_f1},
+        {help_result_symbols, "RESULT SYMBOLS AND UNITS HELP", 4, 4, 21, 76, 5, 6,
+         "C - Discharge coefficient, true / theoretical flow (no unit)", 18, "    UNCERTAINTY screen of the Calc menu",
+         20, 68, key_esc},
     };
     settings.attr_menu = 0x30;
     settings.attr_alert = 0x4E;

@@ -107,6 +107,10 @@ constexpr MessageLine lines[] = {
     {W, 29, 13, 16, "meter:  Pv %.3f %s > P2 %.3f %s"},
     {W, 29, 14, 16, "The liquid may flash or cavitate.  Please check the"},
     {W, 29, 15, 16, "flowing pressure and the differential!"},
+    // WARNING #31
+    {W, 31, 12, 16, "The pressure ratio p2/p1 must be at least %4.2f for"},
+    {W, 31, 13, 16, "the selected standard.  Calculated p2/p1 is %5.3f."},
+    {W, 31, 14, 16, "Cannot guarantee accuracy of expansion factor!"},
     // ERROR #1
     {E, 1, 12, 19, "The data entered will not iterate to a valid"},
     {E, 1, 13, 19, "solution.  Check your data carefully!       "},
@@ -263,6 +267,15 @@ constexpr MessageLine lines[] = {
     {E, 42, 12, 15, "The path of the project file is %d characters long."},
     {E, 42, 13, 15, "A project file can be opened under a path of at most"},
     {E, 42, 14, 15, "%d characters.  Please use a shorter path!"},
+    // ERROR #43
+    {E, 43, 12, 16, "Sizing parameter  not calculated.   Must calculate"},
+    {E, 43, 13, 16, "before the flow uncertainty can be shown!"},
+    // ERROR #46
+    {E, 46, 12, 15, "PDF output needs the cairo graphics library, which"},
+    {E, 46, 13, 15, "is not installed (Debian package libcairo2)!"},
+    // ERROR #47
+    {E, 47, 12, 15, "PDF output needs a monospaced font with box-drawing"},
+    {E, 47, 13, 15, "characters (Debian package fonts-dejavu-core)!"},
     // ERROR #100
     {E, 100, 10, 18, "Configuration file \"QUORVEL.INI\" corrupted!"},
     {E, 100, 11, 18, "Cannot remove  and overwrite until Dos file"},
@@ -331,6 +344,7 @@ constexpr MessageEntry entries[] = {
     with_values(W, 12, {11, 22, 17, 59}),
     with_values(W, 26, {}),
     with_values(W, 29, {}),
+    with_values(W, 31, {11, 14, 15, 69}),
     // Plain errors.
     plain(E, 1), plain(E, 2), plain(E, 3), plain(E, 4), plain(E, 5), plain(E, 6), plain(E, 7),
     plain(E, 8), plain(E, 9), plain(E, 10), plain(E, 11), plain(E, 12), plain(E, 13),
@@ -339,6 +353,7 @@ constexpr MessageEntry entries[] = {
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
     plain(E, 36, msg_values), plain(E, 37),
     plain(E, 40, msg_values), plain(E, 41, msg_values), plain(E, 42, msg_values),
+    plain(E, 43), plain(E, 46), plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

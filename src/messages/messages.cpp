@@ -36,6 +36,7 @@ enum class ValueShape : int8_t {
     reynolds,        // the kind text, the limit, the calculated Reynolds number
     reynolds_only,   // the calculated Reynolds number
     max_beta,        // the largest beta, the calculated beta
+    pressure_ratio,  // the least p2/p1 of the standard, the calculated p2/p1
     vapor_pressure,  // two absolute pressures in the pressure unit with its label
     text,            // one text (a tag, a file name)
 };
@@ -52,6 +53,7 @@ constexpr ShapeRow kShapes[] = {
     {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::text},       {E, 20, ValueShape::vapor_pressure},
     {E, 21, ValueShape::vapor_pressure}, {E, 22, ValueShape::vapor_pressure},
     {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},      {W, 29, ValueShape::vapor_pressure},
+    {W, 31, ValueShape::pressure_ratio},
 };
 
 ValueShape shape_of(const CalcMessage& m) {
@@ -86,6 +88,10 @@ public:
         case ValueShape::max_beta:
             set({v[0], v[1]});
             logged_ = {v[0]};
+            break;
+        case ValueShape::pressure_ratio:
+            set({v[0], v[1]});
+            logged_ = {v[0], v[1]};
             break;
         case ValueShape::vapor_pressure:
             label_ = absolute_pressure_label();

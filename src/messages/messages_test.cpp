@@ -115,6 +115,26 @@ TEST_F(MessagesTest, BetaWarningsShowTheRecordsBeta) {
     EXPECT_EQ(shown_as(16, 24, "User should proceed with caution!", 1), "User should proceed with caution!");
 }
 
+// The pressure-ratio warning of the ISO 5167-3 and -4 choices: the
+// standard's least p2/p1 and the calculated one, in its box.
+TEST_F(MessagesTest, PressureRatioWarningShowsBothRatios) {
+    keys.push_key(HeadlessBackend::pause);
+    show_calc_message(calc_warning(31, {0.75, 0.71975}));
+    ASSERT_EQ(snap.shots.size(), 1u);
+    EXPECT_EQ(shown_as(12, 16, "The pressure ratio p2/p1 must be at least 0.75 for"),
+              "The pressure ratio p2/p1 must be at least 0.75 for");
+    EXPECT_EQ(shown_as(13, 16, "the selected standard.  Calculated p2/p1 is 0.720."),
+              "the selected standard.  Calculated p2/p1 is 0.720.");
+    EXPECT_EQ(shown_char(11, 14), 0xD6);
+    EXPECT_EQ(shown_char(15, 69), 0xBD);
+    ASSERT_EQ(message_log().size(), 1u);
+    EXPECT_EQ(message_log()[0].number, 31);
+    EXPECT_EQ(message_log()[0].values, (std::vector<double>{0.75, 0.71975}));
+    EXPECT_EQ(message_text(calc_warning(31, {0.75, 0.71975})).text(),
+              "The pressure ratio p2/p1 must be at least 0.75 for the selected standard.  Calculated p2/p1 is "
+              "0.720. Cannot guarantee accuracy of expansion factor!");
+}
+
 // How long a message stays up: until a key, else its wait on the virtual
 // clock after the 250 ms tone.
 TEST_F(MessagesTest, AKeyEndsAMessageAtOnceOtherwiseItsWaitRunsOut) {

@@ -64,16 +64,21 @@ enum OrificeStyle : int16_t {
     orifice_conic = 7,
 };
 
-// standard of an orifice plate.  Code 4 is the integral orifice assembly's,
-// set with it and never offered in a list; code 5 is offered by no list (the
-// meter check turns it into Stolz); ISO 5167-2:2003, added later, takes the
-// next free code, so every file written before keeps its meaning.
+// standard of the meter.  Code 4 is the integral orifice assembly's, set
+// with it and never offered in a list; code 5 is offered by no list (the
+// meter check turns it into Stolz); the ISO 5167 codes, added later, take the
+// next free codes, so every file written before keeps its meaning.
 enum OrificeStandard : int16_t {
     standard_stolz = 1,          // ASME MFC-3M (1989) / ISO 5167
     standard_rhg = 2,            // API 2530/AGA 3 (1992)
     standard_buckingham = 3,     // API 2530/AGA 3 (1985)
     standard_ifoa = 4,           // integral orifice assembly
     standard_iso_5167_2003 = 6,  // ISO 5167-2:2003
+    // ISO 5167-3:2003 for the long radius, ISA 1932 and venturi nozzles and
+    // ISO 5167-4:2003 for the classical venturi tubes, added after it: the
+    // next free codes.
+    standard_iso_5167_3_2003 = 7,
+    standard_iso_5167_4_2003 = 8,
 };
 
 inline constexpr std::size_t block_a_size = 554;

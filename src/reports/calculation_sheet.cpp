@@ -13,10 +13,13 @@
 #include "record/fixed_text.h"
 #include "reports/form_geometry.h"
 #include "reports/sheet_values.h"
+#include "config/uncertainty_settings.h"
 #include "sizing/coefficient_standards.h"
+#include "sizing/coefficient_uncertainty.h"
 #include "sizing/expansion_factors.h"
 #include "sizing/limits.h"
 #include "sizing/solvers.h"
+#include "sizing/tag_uncertainty.h"
 
 namespace {
 
@@ -63,13 +66,15 @@ const char* sizing_parameter_text() { return text_of_code(sizing_parameters, rec
 std::string c_standard_text() {
     const CalcRecord& r = rec();
     const StandardNames* names = standard_names(r.standard);
-    // ISO 5167-2:2003 is named only on the plates that standard governs; code 4
-    // (the integral orifice's) has no text of its own.
-    const bool named = names != nullptr && (r.standard != standard_iso_5167_2003 ||
-                                            (r.meter_type == meter_orifice && iso_5167_2003_plate(r)));
+    // The ISO 5167 parts are named only on the meters they govern; code 4 (the
+    // integral orifice's) has no text of its own.
+    const bool iso_code = r.standard == standard_iso_5167_2003 || r.standard == standard_iso_5167_3_2003 ||
+                          r.standard == standard_iso_5167_4_2003;
+    const bool named = names != nullptr && (!iso_code || iso_device_of(r).has_value());
     std::string t = critical() ? "CRITICAL DROP" : named ? text(names->sheet_text) : "";
     if (r.meter_type == meter_orifice && r.meter_style == 4) t = text(ifoa_standard_text);
-    if (r.meter_type == meter_venturi) t = "ASME MFC-3M/ISO 5167";
+    if (r.meter_type == meter_venturi)
+        t = iso_nozzle_or_venturi(r) ? text(names->sheet_text) : "ASME MFC-3M/ISO 5167";
     if (r.meter_type == meter_uvt) t = "UNIVERSAL VENTURI TUBE";
     if (r.meter_type == meter_lo_loss) t = "LO-LOSS FLOW TUBE";
     if (r.meter_type == meter_special) t = "CALIBRATED C COEFF";
@@ -107,6 +112,8 @@ constexpr auto style_texts = std::to_array<StyleText>({
 
 const char* meter_style_text() {
     const CalcRecord& r = rec();
+    // The long radius nozzle of ISO 5167-3 stands in the ASME nozzle's place.
+    if (iso_device_of(r) == IsoDevice::long_radius_nozzle) return "ISO LONG RADIUS";
     // The integral orifice is named by its edge.
     if (r.meter_type == meter_orifice && r.meter_style == 4) return r.tap_style > 1 ? "SQUARE-EDGED" : "QUADRANT-EDGED";
     for (const StyleText& s : style_texts)
@@ -330,12 +337,16 @@ void calculated_results(PrintStream& out) {
     default: print_field_line(out, "Bore Reynolds Number, Rd:%25s%8.0f", sp, r.reynolds); break;
     }
     print_field_line(out, "Discharge Coefficient, C:%25s%8.6f", sp, r.disch_coef);
+    // The uncertainties an ISO 5167 choice states, at about 95 %.
+    const CoefficientUncertainty u = iso_5167_uncertainty(r);
+    if (u.c_known) print_field_line(out, "Uncertainty of C (95 %%), U(C):%19s%9.2f %%", sp, u.c_pct);
     if (gas()) {
         if (!critical())
             print_field_line(out, "Expansion Factor, Y%c:%29s%8.6f", tap_digit(), sp, r.exp_factor);
         else
             print_field_line(out, "Critical Flow Function, Ycr:%22s%8.6f", sp, r.exp_factor);
     }
+    if (u.y_known) print_field_line(out, "Uncertainty of Y%c (95 %%), U(Y%c):%17s%9.2f %%", tap_digit(), tap_digit(), sp, u.y_pct);
     print_field_line(out, "Bore Expansion Factor, Fad:%23s%8.6f", sp, r.fad);
     print_field_line(out, "Pipe Expansion Factor, FaD:%23s%8.6f", sp, r.fapd);
     if (!critical())
@@ -373,6 +384,42 @@ void calculated_results(PrintStream& out) {
     }
 }
 
+// ---- flow uncertainty ----
+
+// The ISO 5167-1 budget of a tag calculated under an ISO 5167 choice, at the
+// normal and the maximum flow; nothing for any other meter or standard.
+void flow_uncertainty_section(PrintStream& out) {
+    const CalcRecord& r = rec();
+    const UncertaintySettings s = uncertainty_settings();
+    const TagUncertainty t = tag_uncertainty(r, s);
+    if (t.status == TagUncertaintyStatus::no_iso_standard) return;
+    heading(out, " FLOW UNCERTAINTY (ISO 5167-1) ");
+    print_field_line(out, "Standard:%2s%s", sp, text(iso_device_name(t.device)).c_str());
+    if (t.status != TagUncertaintyStatus::given) {
+        print_field_line(out, "The standard states no uncertainty of C or Y for this tag.");
+        return;
+    }
+    // Columns: the label to 25, the sensitivity to 31, then u and s x u ending
+    // at 39 and 48 for the normal flow, at 59 and 68 for the maximum flow.
+    print_field_line(out, "Relative Uncertainty, %%:%2sSens.%6sNormal Flow%8sMaximum Flow", sp, sp, sp);
+    print_field_line(out, "%35su, %% s x u, %%%7su, %% s x u, %%", sp, sp);
+    const std::array<std::string, budget_terms> labels = {
+        "Discharge Coefficient, C", std::string("Expansion Factor, Y") + tap_digit(), "Bore, d", "Pipe I.D., D",
+        "Differential, dP", "Flowing Density, Df"};
+    for (std::size_t i = 0; i < budget_terms; ++i) {
+        const BudgetLine& n = t.normal.budget.lines[i];
+        const BudgetLine& m = t.maximum.budget.lines[i];
+        print_field_line(out, "%-25s%6.4f%8.3f%9.3f%11.3f%9.3f", labels[i].c_str(), n.sensitivity, n.u_pct,
+                         n.contribution_pct, m.u_pct, m.contribution_pct);
+    }
+    print_field_line(out, "Combined, u(qm), k = 1:%15s%9.3f%11s%9.3f", sp, t.normal.budget.combined_pct, sp,
+                     t.maximum.budget.combined_pct);
+    print_field_line(out, "Expanded, U(qm), k = 2 (95 %%):%8s%9.3f%11s%9.3f", sp, t.normal.budget.expanded_pct, sp,
+                     t.maximum.budget.expanded_pct);
+    print_field_line(out, "Inputs (k = 1): d %.3f %%, D %.3f %%, dP %.3f %% of span, Df %.3f %%", s.bore_pct,
+                     s.pipe_pct, s.dp_span_pct, s.density_pct);
+}
+
 // ---- warnings ----
 
 void warning_line(PrintStream& out, int n, const LimitViolation& v) {
@@ -405,6 +452,10 @@ void warning_line(PrintStream& out, int n, const LimitViolation& v) {
         break;
     case LimitCheck::max_beta:
         print_field_line(out, "%1d. Recommended max beta for meter type is %4.2f.", n, v.limit);
+        break;
+    case LimitCheck::pressure_ratio:
+        print_field_line(out, "%1d. Pressure ratio p2/p1 is %5.3f; the standard needs p2/p1 >= %4.2f.", n,
+                         pressure_ratio_at_dp_max(rec()), v.limit);
         break;
     case LimitCheck::beta_range:
         if (v.recommended)
@@ -440,7 +491,9 @@ void signature_block(PrintStream& out) {
 }  // namespace
 
 void write_calculation_sheet(PrintStream& out) {
+    out.sheet_begins(SheetKind::calculation);
     heading_box(out);
+    out.header_ends();
     service_data(out);
     method_and_base(out);
     meter_pipe_data(out);
@@ -448,6 +501,7 @@ void write_calculation_sheet(PrintStream& out) {
     fluid_data(out);
     factors(out);
     calculated_results(out);
+    flow_uncertainty_section(out);
     warnings(out);
     signature_block(out);
 }

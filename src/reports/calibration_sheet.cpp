@@ -29,6 +29,7 @@ void header(PrintStream& out) {
     print_rule(out, form_char(form_top_left), form_char(form_horizontal), form_char(form_top_right));
     print_centred_line(out, "%s", settings.company_name);
     print_centred_line(out, "%s", "METER CALIBRATION SHEET");
+    out.header_ends();
     heading(out, " METER ");
     print_field_line(out, "Tag: %-13s  Service: %s", r.tag, r.service);
     print_field_line(out, "Line No.: %s", r.line);
@@ -90,6 +91,7 @@ CalibrationPoint calibration_point(double percent, double dp_max, double flow_ma
 }
 
 void write_calibration_sheet(PrintStream& out) {
+    out.sheet_begins(SheetKind::calibration);
     header(out);
     if (is_critical_calc(rec().calc_type))
         critical_note(out);

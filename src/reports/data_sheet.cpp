@@ -226,9 +226,8 @@ constexpr std::array<const char*, 4> element_standards = {"ASME MFC-3M (1989)/IS
 
 std::string_view element_standard_text() {
     if (critical()) return "CRITICAL DROP SIZING";
-    // ISO 5167-2:2003 on the plates it governs; code 4 is the integral orifice's makers' standard.
-    if (rec().meter_type == meter_orifice && iso_5167_2003_plate(rec()))
-        return standard_names(standard_iso_5167_2003)->sheet_text;
+    // The ISO 5167 parts on the meters they govern; code 4 is the integral orifice's makers' standard.
+    if (iso_device_of(rec())) return standard_names(rec().standard)->sheet_text;
     return text_of_code(element_standards, rec().standard, 1);
 }
 
@@ -369,7 +368,9 @@ void notes_box(PrintStream& out) {
 }  // namespace
 
 void write_data_sheet(PrintStream& out) {
+    out.sheet_begins(SheetKind::data);
     title_block(out);
+    out.header_ends();
     tee_rule(out, form_top_left, form_top_right, form_top_middle, body_columns);
     Body body(out);
     service(body);

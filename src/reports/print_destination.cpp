@@ -18,6 +18,9 @@
 #include "platform/text_encoding.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "reports/form_lines.h"
+#include "reports/pdf_document.h"
+#include "reports/pdf_library.h"
 #include "reports/printer_command.h"
 #include "screen/file_prompts.h"
 #include "screen/keyboard.h"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr int printer_open_error = 100;  // DOS ERROR #7 "Error opening print device for printing file!"
 
-constexpr std::array<std::string_view, 2> destination_items = {"Printer", "File"};
+constexpr std::array<std::string_view, 3> destination_items = {"Printer", "File", "PDF file"};
 constexpr std::string_view destination_title = "PRINT";
 constexpr int destination_row = 13, destination_col = 34;
 constexpr int frame_single = 1;
@@ -65,29 +68,32 @@ public:
     FilePrint(std::string path, std::string old_content)
         : PrintStream(false), path_(std::move(path)), old_(std::move(old_content)) {}
     void put(std::string_view b) override { bytes_.append(b); }
-    void deliver() override {
-        const std::string content = old_ + print_file_text(bytes_);
-        const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
-        for (;;) {
-            const int err = replace_file(path_, bytes);
-            if (err == 0) break;
-            if (!retry_device_error(err)) {
-                report_file_error(err);
-                return;
-            }
-        }
-        // Where the sheet went: nothing on the screen shows it.
-        const auto slash = path_.rfind('/');
-        const std::vector<std::string> lines{
-            "The sheet was written to " + (slash == std::string::npos ? path_ : path_.substr(slash + 1)) + ".",
-            "In " + utf8_to_cp437(directory_of(path_), '?')};
-        show_notice("PRINT FILE", lines);
-    }
+    void deliver() override { write_print_file(path_, old_ + print_file_text(bytes_)); }
 
 private:
     std::string path_;
     std::string old_;
     std::string bytes_;
+};
+
+// The sheet as a PDF document, rendered in memory at the end and then
+// written whole.
+class PdfFilePrint final : public FormLines {
+public:
+    explicit PdfFilePrint(std::string path) : path_(std::move(path)) {}
+    void deliver() override {
+        std::string pdf;
+        const int err = render_sheets_pdf({&sheet, 1}, sheet_document_title(sheet),
+                                          pdf_paper_size(), pdf);
+        if (err != 0) {
+            report_file_error(err);
+            return;
+        }
+        write_print_file(path_, pdf);
+    }
+
+private:
+    std::string path_;
 };
 
 // 0, or the errno that keeps path from being written (an existing file the
@@ -118,8 +124,16 @@ bool ask_file_name() {
     }
 }
 
+std::unique_ptr<PrintStream> open_chosen_pdf() {
+    if (!pdf_output_ready() || !ask_file_name()) return nullptr;
+    const std::string path = build_data_path(text_of(calc_record.data_dir), out_file_name, pdf_file_extension);
+    if (confirm_overwrite(path, "OC", settings.attr_alert) == 'C') return nullptr;
+    return open_pdf_file(path);
+}
+
 std::unique_ptr<PrintStream> open_chosen(PrintDestination where) {
     if (where == PrintDestination::printer) return open_printer();
+    if (where == PrintDestination::pdf_file) return open_chosen_pdf();
     if (!ask_file_name()) return nullptr;
     const std::string path = build_data_path(text_of(calc_record.data_dir), out_file_name, print_file_extension);
     const char answer = confirm_overwrite(path, "OAC", settings.attr_alert);
@@ -157,6 +171,17 @@ std::unique_ptr<PrintStream> open_print_file(const std::string& path, bool appen
     }
 }
 
+std::unique_ptr<PrintStream> open_pdf_file(const std::string& path) {
+    for (;;) {
+        const int err = writable(path);
+        if (!err) return std::make_unique<PdfFilePrint>(path);
+        if (!retry_device_error(err)) {
+            report_file_error(err);
+            return nullptr;
+        }
+    }
+}
+
 void count_print() {
     if (fluid_since_print == 1 && calc_since_print == 1) ++calc_record.print_count;
     fluid_since_print = 0;
@@ -168,11 +193,32 @@ std::unique_ptr<PrintStream> open_print_destination(PrintDestination where) {
         const int chosen = picklist(frame_single, destination_row, destination_col, destination_items,
                                     destination_title, settings.attr_menu, settings.attr_menu_hot, true);
         if (chosen == 0) return nullptr;
-        where = chosen == 1 ? PrintDestination::printer : PrintDestination::file;
+        constexpr std::array<PrintDestination, 3> chosen_destination = {
+            PrintDestination::printer, PrintDestination::file, PrintDestination::pdf_file};
+        where = chosen_destination[static_cast<std::size_t>(chosen - 1)];
     }
     std::unique_ptr<PrintStream> stream = open_chosen(where);
     if (stream) count_print();
     return stream;
+}
+
+bool write_print_file(const std::string& path, std::string_view content) {
+    const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+    for (;;) {
+        const int err = replace_file(path, bytes);
+        if (err == 0) break;
+        if (!retry_device_error(err)) {
+            report_file_error(err);
+            return false;
+        }
+    }
+    // Where the sheet went: nothing on the screen shows it.
+    const auto slash = path.rfind('/');
+    const std::vector<std::string> lines{
+        "The sheet was written to " + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".",
+        "In " + utf8_to_cp437(directory_of(path), '?')};
+    show_notice("PRINT FILE", lines);
+    return true;
 }
 
 std::string print_file_text(std::string_view report) { return cp437_to_utf8(report) + "\n"; }

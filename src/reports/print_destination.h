@@ -1,6 +1,6 @@
 // Where a report is printed: the system's printer (the spooler of the
-// printer command, printer_command.h) or a text file "NAME.ptr" in the data
-// directory.
+// printer command, printer_command.h), a text file "NAME.ptr" or a PDF file
+// "NAME.pdf" in the data directory.
 //
 // The printer gets the exact bytes of the report, control strings
 // included.  A file is for a person to open in an editor: it gets UTF-8 text
@@ -8,7 +8,9 @@
 // and a line feed at its end.  Either destination collects the whole report
 // and hands it over at print_end: the job is piped to the spooler then, and
 // a file is replaced by a temporary file renamed into place, so an
-// interrupted or failed print leaves the old file whole.
+// interrupted or failed print leaves the old file whole.  A PDF file holds
+// the sheet as pages (pdf_document.h), made in memory at print_end and
+// written the same way.
 #pragma once
 
 #include <memory>
@@ -20,15 +22,17 @@
 enum class PrintDestination : int {
     printer = 0,
     file = 1,
-    ask = 2,  // a pick list asks "Printer" or "File"
+    ask = 2,  // a pick list asks "Printer", "File" or "PDF file"
+    pdf_file = 3,
 };
 
 inline constexpr std::string_view print_file_extension = "ptr";
+inline constexpr std::string_view pdf_file_extension = "pdf";
 // out_file_name after a print on the printer, as the device was called.
 inline constexpr std::string_view printer_device_name = "lpt1";
 
 // Opens the destination of a report, asking what is needed on the way:
-//   ask      the pick list "Printer" / "File"; Esc prints nothing;
+//   ask      the pick list "Printer" / "File" / "PDF file"; Esc prints nothing;
 //   printer  DOS ERROR #7 when no spooler can be started (nothing printed);
 //            out_file_name becomes "lpt1";
 //   file     out_file_name cut before its extension, the file-name prompt
@@ -36,6 +40,10 @@ inline constexpr std::string_view printer_device_name = "lpt1";
 //            file the caution prompt "(O)verwrite, (A)ppend, (C)ancel?" (C
 //            prints nothing); a file that cannot be written shows its DOS
 //            ERROR and prints nothing.
+//   pdf_file ERROR #46 or #47 when PDF output cannot be made (nothing
+//            printed); otherwise as for a file, with the extension "pdf"
+//            and the caution prompt "(O)verwrite, (C)ancel?" (a PDF is not
+//            appended to).
 // Once open, the print counts (count_print).  Returns nullptr when nothing
 // is to be printed.  The screen is given back as it was.
 std::unique_ptr<PrintStream> open_print_destination(PrintDestination where);
@@ -46,6 +54,15 @@ std::unique_ptr<PrintStream> open_print_destination(PrintDestination where);
 // not count the print.
 std::unique_ptr<PrintStream> open_printer();
 std::unique_ptr<PrintStream> open_print_file(const std::string& path, bool append);
+// The PDF file at path, after the same test as a print file: the sheet
+// written to it becomes a one-sheet document.
+std::unique_ptr<PrintStream> open_pdf_file(const std::string& path);
+
+// Writes content over the file at path (replace_file: the old file stays
+// whole until the new one is complete), then a notice says where it went.  A
+// failure shows its DOS ERROR, a device error the critical-error dialog with
+// its retry; false then.
+bool write_print_file(const std::string& path, std::string_view content);
 
 // A report's bytes (CP437) as a print file holds them: UTF-8 text ended by a
 // line break.

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "reports/pdf_library.h"
 #include "reports/print_primitives.h"
 #include "reports/printer_command.h"
 #include "screen/file_prompts.h"
@@ -144,7 +145,7 @@ TEST_F(PrintDestinationTest, ThePrinterGetsTheExactBytesAndTheDefaultCommand) {
 
 TEST_F(PrintDestinationTest, PickListFilePromptAndOverwriteQuestion) {
     EXPECT_THROW(open_print_destination(PrintDestination::ask), HeadlessKeysExhausted);
-    EXPECT_EQ(row_text(13, 34, 44), "\xDA\xC4 PRINT \xC4\xBF");
+    EXPECT_EQ(row_text(13, 34, 45), "\xDA\xC4\xC4 PRINT \xC4\xBF");
     EXPECT_EQ(row_text(14, 36, 42), "Printer");
     EXPECT_EQ(row_text(15, 36, 39), "File");
     EXPECT_EQ(cell_attr(15, 36), settings.attr_menu_hot);
@@ -183,6 +184,38 @@ TEST_F(PrintDestinationTest, PickListFilePromptAndOverwriteQuestion) {
         if (out) print_small_report(*out);
         EXPECT_EQ(fs::exists(file) ? text_of_file(file) : "", c.content);
     }
+    EXPECT_TRUE(dos_errors().empty());
+}
+
+// "PDF file" in the pick list (D chooses it: P and F are the rows above): the file-name prompt, NAME.pdf in the data
+// directory, and for an existing file the caution prompt without Append.
+TEST_F(PrintDestinationTest, APdfFileFromThePickList) {
+    if (pdf_support() != PdfSupport::ready) GTEST_FAIL() << "PDF output needs libcairo2 and fonts-dejavu-core";
+    EXPECT_THROW(open_print_destination(PrintDestination::ask), HeadlessKeysExhausted);
+    EXPECT_EQ(row_text(16, 36, 43), "PDF file");
+    EXPECT_EQ(cell_attr(16, 37), settings.attr_menu_hot);
+    video = VideoMemory{};
+
+    const fs::path file = data() / "report.pdf";
+    out_file_name = "report.ptr";  // cut before its extension for the prompt
+    keys.push_keys({'d', key_enter});
+    auto out = open_print_destination(PrintDestination::ask);
+    ASSERT_TRUE(out);
+    EXPECT_FALSE(fs::exists(file)) << "nothing is written before the print ends";
+    print_small_report(*out);
+    EXPECT_EQ(text_of_file(file).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(fs::exists(data() / "report.ptr"));
+
+    const std::string first = text_of_file(file);
+    keys.push_keys({'d', key_enter});
+    EXPECT_THROW(open_print_destination(PrintDestination::ask), HeadlessKeysExhausted);
+    EXPECT_EQ(row_text(14, 30, 51), "(O)verwrite, (C)ancel?");
+    video = VideoMemory{};
+    keys.clear_keys();
+    keys.push_keys({'d', key_enter, 'a', 'c'});  // no Append for a PDF: A is not an answer
+    EXPECT_FALSE(open_print_destination(PrintDestination::ask));
+    EXPECT_EQ(keys.keys_left(), 0u);
+    EXPECT_EQ(text_of_file(file), first);
     EXPECT_TRUE(dos_errors().empty());
 }
 

@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+// The printed sheets, for a destination that treats them each as a document
+// of its own (a PDF: its title, footer and bookmark).
+enum class SheetKind { calculation, data, calibration };
+
 class PrintStream {
 public:
     // control_strings: whether the printer's control strings (the
@@ -24,6 +28,14 @@ public:
     // or the file replaced); failures are shown to the user here.  Called
     // once, by print_end.
     virtual void deliver() = 0;
+
+    // What a sheet tells its destination besides its bytes; the printer and
+    // text files take no notice.  A sheet begins (the current record is the
+    // one it shows) ...
+    virtual void sheet_begins(SheetKind) {}
+    // ... and the lines written so far are its header, which a destination
+    // with pages repeats at the top of each page the sheet continues on.
+    virtual void header_ends() {}
 
     // Kept by the print primitives for one report.
     bool ended = false;             // print_end has run

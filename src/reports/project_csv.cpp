@@ -4,15 +4,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <array>
 #include <optional>
 #include <unordered_set>
 
 #include "config/settings.h"
+#include "config/uncertainty_settings.h"
 #include "config/units.h"
 #include "platform/text_encoding.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 #include "reports/csv_units.h"
+#include "sizing/coefficient_uncertainty.h"
+#include "sizing/tag_uncertainty.h"
 
 namespace {
 
@@ -36,7 +40,15 @@ enum class Unit {
     quad_r,      // K0, or the quadrant-edge radius of a quadrant plate
 };
 
-enum class Kind { i16, f64, text };
+// A computed column is no field: a result of the calculation written for the
+// spreadsheet and passed over by the import.
+enum class Kind { i16, f64, text, computed };
+
+// The computed columns: the uncertainties an ISO 5167 choice states for C
+// and Y and the flow-rate budget at the normal and maximum flow, in percent.
+enum class Figure : std::size_t {
+    c_uncertainty, y_uncertainty, normal_combined, normal_expanded, maximum_combined, maximum_expanded,
+};
 
 struct Column {
     const char* name;
@@ -49,6 +61,7 @@ struct Column {
 #define I16(f) {#f, Kind::i16, offsetof(CalcRecord, f), 0, Unit::none}
 #define F64(f, u) {#f, Kind::f64, offsetof(CalcRecord, f), 0, Unit::u}
 #define TXT(f) {#f, Kind::text, offsetof(CalcRecord, f), sizeof(CalcRecord::f), Unit::none}
+#define FIG(name, f) {name, Kind::computed, static_cast<std::size_t>(Figure::f), 0, Unit::none}
 
 // Every field of block A, then of block B, in stored order.
 constexpr Column kColumns[] = {
@@ -63,7 +76,11 @@ constexpr Column kColumns[] = {
     F64(mw_or_vapor, vapor), F64(nominal_pipe_dia, pipe), F64(pipe_id, pipe), F64(beta_calc_pct, none),
     F64(fad, none), F64(fapd, none), F64(f_drain, none), F64(f_water_vapor, none), F64(f_sat_quality, none),
     F64(f_manometer, none), F64(size_factor, none), F64(reynolds, none), F64(exp_factor, none),
-    F64(disch_coef, none), F64(quality_pct, none), F64(seal_density, density), F64(seal_temp, temp),
+    F64(disch_coef, none),
+    FIG("disch_coef_unc", c_uncertainty), FIG("exp_factor_unc", y_uncertainty),
+    FIG("flow_unc_normal", normal_combined), FIG("flow_unc_normal_expanded", normal_expanded),
+    FIG("flow_unc_max", maximum_combined), FIG("flow_unc_max_expanded", maximum_expanded),
+    F64(quality_pct, none), F64(seal_density, density), F64(seal_temp, temp),
     F64(gravity_local, gravity), F64(water_vapor_p, abs_p), F64(drain_hole_dia, bore),
     F64(k0_or_quad_r, quad_r), F64(k_flow, none), F64(ep_or_ftp, none), F64(beta, none), F64(bore, bore),
     F64(hs, bore), F64(dc, bore), F64(dp_ref_temp, temp), F64(dp_ref_factor, none), F64(atm_pressure, abs_p),
@@ -84,6 +101,7 @@ constexpr Column kColumns[] = {
 #undef I16
 #undef F64
 #undef TXT
+#undef FIG
 
 constexpr std::string_view unit_suffix = " unit";
 
@@ -155,6 +173,7 @@ CsvConversion current_conversion(Unit u, const CalcRecord& r) {
 
 std::string header_name(const Column& c) {
     std::string name = c.name;
+    if (c.kind == Kind::computed) return name + " [%]";
     if (c.kind == Kind::f64 && !row_dependent(c.unit) && c.unit != Unit::none) {
         const std::string label = label_of(c.unit, CalcRecord{});
         if (!label.empty()) name += " [" + label + "]";
@@ -276,6 +295,23 @@ const T& member(const CalcRecord& r, const Column& c) {
     return *reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(&r) + c.member);
 }
 
+// The computed figures of a calculated record: nullopt where the tag is not
+// calculated or its meter and standard state no figure.
+std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec) {
+    std::array<std::optional<double>, 6> f{};
+    if (rec.calculated != 1) return f;
+    const CoefficientUncertainty u = iso_5167_uncertainty(rec);
+    if (u.c_known) f[static_cast<std::size_t>(Figure::c_uncertainty)] = u.c_pct;
+    if (u.y_known) f[static_cast<std::size_t>(Figure::y_uncertainty)] = u.y_pct;
+    const TagUncertainty t = tag_uncertainty(rec, uncertainty_settings());
+    if (t.status != TagUncertaintyStatus::given) return f;
+    f[static_cast<std::size_t>(Figure::normal_combined)] = t.normal.budget.combined_pct;
+    f[static_cast<std::size_t>(Figure::normal_expanded)] = t.normal.budget.expanded_pct;
+    f[static_cast<std::size_t>(Figure::maximum_combined)] = t.maximum.budget.combined_pct;
+    f[static_cast<std::size_t>(Figure::maximum_expanded)] = t.maximum.budget.expanded_pct;
+    return f;
+}
+
 // ---- texts ----
 
 // A text of the file as CP437 into a slot of `size` bytes; false when it
@@ -353,10 +389,19 @@ std::string csv_header() {
 std::string csv_row(const CalcRecord& rec) {
     std::string out;
     bool first = true;
+    const auto figures = computed_figures(rec);
     for (const Column& c : kColumns) {
         if (!first) out.push_back(',');
         first = false;
         switch (c.kind) {
+        case Kind::computed:
+            // Percentages for the reader, never read back: fifteen digits.
+            if (const auto& v = figures[c.member]) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.15g", *v);
+                out += text;
+            }
+            break;
         case Kind::i16: out += std::to_string(member<int16_t>(rec, c)); break;
         case Kind::text: {
             const char* slot = &member<char>(rec, c);
@@ -433,7 +478,10 @@ CsvStatus CsvImporter::State::header() {
         t.name = raw;
         for (const Column& c : kColumns) {
             const std::string_view name = c.name;
-            if (raw == name) {
+            if (c.kind == Kind::computed) {
+                // A figure the export computes: passed over.
+                if (raw == header_name(c)) t.column = &c;
+            } else if (raw == name) {
                 // A fixed-unit field named without a unit is refused as in
                 // units no system has, unless a system has no label for it.
                 if (c.kind == Kind::f64 && !row_dependent(c.unit)) {
@@ -522,6 +570,7 @@ std::string CsvImporter::State::row(const std::vector<std::string>& fields, Calc
         // The start of a reason, made only for a row that has one.
         const auto at = [&] { return "Column " + t.name + ": "; };
         switch (c.kind) {
+        case Kind::computed: break;  // the export's figure, no field
         case Kind::i16: {
             const auto v = parse_code(f);
             if (!v) return at() + quoted(f) + " is not a whole number.";

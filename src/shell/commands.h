@@ -49,6 +49,7 @@ void pipe_material_command(MenuBar& bar);
 
 // Calc
 void calculate_command(MenuBar& bar);
+void flow_uncertainty_command(MenuBar& bar);
 
 // Base
 void tap_location_command(MenuBar& bar);
@@ -63,12 +64,15 @@ void screen_colours_command(MenuBar& bar);
 void printer_setup_command(MenuBar& bar);
 void user_data_command(MenuBar& bar);
 void file_path_command(MenuBar& bar);
+void uncertainty_inputs_command(MenuBar& bar);
 
 // Help
 void help_fluid_command(MenuBar& bar);
 void help_sizing_command(MenuBar& bar);
 void help_results_command(MenuBar& bar);
 void help_factors_command(MenuBar& bar);
+void help_symbols_command(MenuBar& bar);
+void help_flow_uncertainty_command(MenuBar& bar);
 void about_command(MenuBar& bar);
 
 // File

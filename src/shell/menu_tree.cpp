@@ -137,6 +137,8 @@ constexpr auto meter_pipe_items = std::to_array<MenuItem>({
 
 constexpr auto calc_items = std::to_array<MenuItem>({
     {"Calculate", calculate_command},
+    // No wider than "Calculate": the pull-down keeps its width.
+    {"Flow unc", flow_uncertainty_command},
 });
 
 constexpr auto base_items = std::to_array<MenuItem>({
@@ -153,6 +155,7 @@ constexpr auto utility_items = std::to_array<MenuItem>({
     {"Units", units_command},
     {"user Data", user_data_command},
     {"File path", file_path_command},
+    {"Input uncert", uncertainty_inputs_command},
 });
 
 constexpr auto help_items = std::to_array<MenuItem>({
@@ -161,6 +164,8 @@ constexpr auto help_items = std::to_array<MenuItem>({
     {"Calc results", help_results_command},
     {"fActors", help_factors_command},
     {"aBout", about_command},
+    {"result sYmbols", help_symbols_command},
+    {"flow Uncertainty", help_flow_uncertainty_command},
 });
 
 }  // namespace

@@ -18,11 +18,15 @@
 #include "reports/calculation_sheet.h"
 #include "reports/calibration_sheet.h"
 #include "reports/data_sheet.h"
+#include "reports/form_lines.h"
+#include "reports/pdf_document.h"
+#include "reports/pdf_library.h"
 #include "reports/print_destination.h"
 #include "reports/print_primitives.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/sizing_driver.h"
 #include "testing/headless_fixture.h"
+#include "testing/pdf_tools.h"
 #include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
 
@@ -285,6 +289,53 @@ TEST_F(ReportGolden, SheetsMatchTheirGoldenFiles) {
         ASSERT_TRUE(fs::exists(golden)) << golden;
         const std::string expected = read_text(golden);
         EXPECT_TRUE(expected == actual) << line_diff(expected, actual);
+    }
+}
+
+void write_sheet(Sheet sheet, PrintStream& out) {
+    switch (sheet) {
+    case Sheet::calculation: write_calculation_sheet(out); break;
+    case Sheet::data: write_data_sheet(out); break;
+    case Sheet::calibration: write_calibration_sheet(out); break;
+    }
+}
+
+// The text without the single-line box characters, which a PDF page draws
+// as lines, not as text.
+std::string without_box_lines(std::string text) {
+    for (const char* box : {"│", "─", "┌", "┐", "└", "┘", "├", "┤", "┬", "┴", "┼"})
+        for (auto at = text.find(box); at != std::string::npos; at = text.find(box, at)) text.erase(at, 3);
+    return text;
+}
+
+// The same sheets as PDF pages: what a viewer reads from each page holds
+// every line of the sheet's text file (white space and the box lines aside),
+// and the sheet fits one Letter page.  QUORVEL_KEEP_PDF=DIR keeps the documents there to look at.
+TEST_F(ReportGolden, PdfPagesHoldEveryLineOfTheTextSheets) {
+    ASSERT_EQ(pdf_support(), PdfSupport::ready) << "PDF output needs libcairo2 and fonts-dejavu-core";
+    const char* keep = std::getenv("QUORVEL_KEEP_PDF");
+    for (const Golden& g : goldens) {
+        SCOPED_TRACE(g.file);
+        SetUp();
+        ScratchDir scratch;
+        const std::string text = print_golden(g, scratch.path());
+        FormLines lines;
+        write_sheet(g.sheet, lines);
+        std::string pdf;
+        ASSERT_EQ(render_sheets_pdf({&lines.sheet, 1}, sheet_document_title(lines.sheet), PaperSize::letter, pdf), 0);
+        const fs::path file = scratch.path() / "sheet.pdf";
+        std::ofstream(file, std::ios::binary) << pdf;
+        if (keep != nullptr) fs::copy_file(file, fs::path(keep) / fs::path(g.file).replace_extension(".pdf"),
+                                           fs::copy_options::overwrite_existing);
+
+        const std::string page_text = pdf_layout_text(file);
+        EXPECT_EQ(page_text.find("│"), std::string::npos) << "the form is drawn, not written";
+        const std::vector<std::string> shown = squeezed_lines(page_text);
+        for (const std::string& line : squeezed_lines(without_box_lines(text)))
+            EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << "not on the page: " << line;
+        const PdfInfo info = pdf_info(file);
+        EXPECT_EQ(info.pages, 1);
+        EXPECT_EQ(info.page_size, "612 x 792 pts (letter)");
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "config/config_files.h"
 #include "config/settings.h"
+#include "config/uncertainty_settings.h"
 #include "config/units.h"
 #include "dialogs/project_dialogs.h"
 #include "messages/file_errors.h"
@@ -30,7 +31,11 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/meter_descriptions.h"
+#include "shell/print_pdf_command.h"
+#include "shell/script_messages.h"
 #include "shell/sizing_driver.h"
+#include "sizing/coefficient_uncertainty.h"
+#include "sizing/tag_uncertainty.h"
 
 namespace {
 
@@ -52,36 +57,11 @@ void load_settings() {
     record_new_defaults();
 }
 
-// Messages as "quorvel: FILE: TITLE: text" lines, naming the file the
-// command was working on.
-void write_messages(const std::vector<MessageText>& messages, std::FILE* err, const std::string& file) {
-    for (const MessageText& m : messages)
-        std::fprintf(err, "quorvel: %s: %s: %s\n", file.c_str(), m.title.c_str(), cp437_to_utf8(m.text()).c_str());
-}
-
-void write_messages(const MessageCollector& collector, std::FILE* err, const std::string& file) {
-    write_messages(collector.messages(), err, file);
-}
-
-// A file that could not be read or written, as the program's message of its
-// errno ("quorvel: out.csv: DOS ERROR #4: File access permission denied!").
-void write_file_error(std::FILE* err, const std::string& file, int e) {
-    std::fprintf(err, "quorvel: %s: %s\n", file.c_str(), cp437_to_utf8(file_error_text(e)).c_str());
-}
-
 // A failed operation on a project, with the message the menu shows for it.
 void write_project_failure(std::FILE* err, const ProjectFile& project, const std::string& path, ProjectStatus s) {
     MessageCollector collector;
     project_failure_retry(s, project);
     write_messages(collector, err, path);
-}
-
-// The message of a file that could not be opened or read.
-void report_read_failure(const CalcFileResult& result) {
-    if (result.status == CalcFileStatus::cannot_read)
-        show_dos_error(dos_code_for(result.err));
-    else
-        show_error(error_bad_file);
 }
 
 // The Calculated Results window as drawn on the in-memory screen, one line
@@ -136,10 +116,28 @@ std::string json_quantity(double shown, const std::string& unit) {
     return "{\"value\": " + json_number(shown) + ", \"unit\": " + json_string(unit) + "}";
 }
 
+// A stated uncertainty in percent, or null where none is stated.
+std::string json_percent(bool known, double pct) { return known ? json_number(pct) : "null"; }
+
+// The flow-rate budget's combined (k = 1) and expanded (k = 2) figures at
+// the normal and the maximum flow, percent; null where the tag's meter and
+// standard state none.
+std::string flow_uncertainty_json(bool solved) {
+    if (!solved) return "null";
+    const TagUncertainty t = tag_uncertainty(calc_record, uncertainty_settings());
+    if (t.status != TagUncertaintyStatus::given) return "null";
+    const auto point = [](const OperatingPointUncertainty& p) {
+        return "{\"combined_pct\": " + json_number(p.budget.combined_pct) +
+               ", \"expanded_pct\": " + json_number(p.budget.expanded_pct) + "}";
+    };
+    return "{\"normal\": " + point(t.normal) + ", \"maximum\": " + point(t.maximum) + "}";
+}
+
 std::string results_json(bool solved, const std::vector<MessageText>& messages) {
     const CalcRecord& r = calc_record;
     const int flow_q = flow_category(r.flow_equation);
     const std::string flow_unit = unit_label(flow_q);
+    const CoefficientUncertainty u = iso_5167_uncertainty(r);
     std::string out = "{\n";
     out += "  \"tag\": " + json_string(text_of(r.tag)) + ",\n";
     out += "  \"service\": " + json_string(text_of(r.service)) + ",\n";
@@ -159,6 +157,9 @@ std::string results_json(bool solved, const std::vector<MessageText>& messages) 
         {"dp_max", json_quantity(to_display(q_dp, r.dp_max), unit_label(q_dp))},
         {"dp_norm", json_quantity(to_display(q_dp, r.dp_norm), unit_label(q_dp))},
         {"pipe_id", json_quantity(to_display(q_pipe, r.pipe_id), unit_label(q_pipe))},
+        {"discharge_coefficient_uncertainty_pct", json_percent(solved && u.c_known, u.c_pct)},
+        {"expansion_factor_uncertainty_pct", json_percent(solved && u.y_known, u.y_pct)},
+        {"flow_uncertainty", flow_uncertainty_json(solved)},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i)
         out += "    \"" + std::string(rows[i].first) + "\": " + rows[i].second + (i + 1 < std::size(rows) ? ",\n" : "\n");
@@ -381,6 +382,10 @@ private:
 };
 
 int print_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    if (is_picture_print(args)) {
+        const int status = print_picture_command(args, out, err);
+        return status == 2 ? usage_error(err) : status;
+    }
     std::string sheet, file, output;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && i + 1 < args.size())

@@ -5,6 +5,8 @@
 //   quorvel export PROJECT.prj [-o FILE.csv]
 //   quorvel import PROJECT.prj FILE.csv
 //   quorvel print calc|data|calibration FILE.cal [-o FILE.txt]
+//   quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]
+//   quorvel print calibration FILE.cal --svg [-o FILE.svg]
 //
 // They need no terminal: the calculation runs on an in-memory screen and
 // every message is written as text to standard error.  The settings are
@@ -23,7 +25,9 @@ inline constexpr std::string_view script_command_forms =
     "       quorvel batch PROJECT.prj\n"
     "       quorvel export PROJECT.prj [-o FILE.csv]\n"
     "       quorvel import PROJECT.prj FILE.csv\n"
-    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n";
+    "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n"
+    "       quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]\n"
+    "       quorvel print calibration FILE.cal --svg [-o FILE.svg]\n";
 
 // True when the first argument names one of the commands above.
 bool is_script_command(std::string_view word);

@@ -18,6 +18,7 @@
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
+#include "shell/script_test_support.h"
 #include "shell/sizing_driver.h"
 #include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
@@ -25,38 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-std::string slurp(std::FILE* f) {
-    std::string s;
-    std::rewind(f);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
-Outcome run(std::vector<const char*> args) {
-    args.insert(args.begin(), "quorvel");
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int status = run_script_command(static_cast<int>(args.size()), args.data(), out, err);
-    return {status, slurp(out), slurp(err)};
-}
-
-CalcRecord gas_tag(const char* tag) {
-    settings_defaults();
-    record_new_defaults();
-    CalcRecord rec = calc_record;
-    load_natural_gas_orifice(rec);
-    set_text(rec.tag, tag);
-    set_text(rec.service, "Fuel gas");
-    return rec;
-}
 
 void save(const char* path, const CalcRecord& rec) { ASSERT_EQ(write_calc_file(path, rec), 0); }
 

@@ -3,6 +3,7 @@
 #include "dialogs/file_path_dialog.h"
 #include "dialogs/printer_setup.h"
 #include "dialogs/screen_colours.h"
+#include "dialogs/uncertainty_inputs_dialog.h"
 #include "dialogs/user_menu.h"
 #include "dialogs/units_configuration.h"
 #include "platform/platform.h"
@@ -35,3 +36,4 @@ void screen_colours_command(MenuBar& bar) {
 void printer_setup_command(MenuBar&) { printer_setup(); }
 void user_data_command(MenuBar&) { user_menu(); }
 void file_path_command(MenuBar&) { file_path_dialog(); }
+void uncertainty_inputs_command(MenuBar&) { uncertainty_inputs_dialog(); }

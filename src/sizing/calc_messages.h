@@ -21,6 +21,7 @@ struct CalcMessage {
     //   WARNING #6, #7   Reynolds-number limit, the calculated Reynolds number
     //   WARNING #8       the calculated Reynolds number
     //   WARNING #12      largest beta, the calculated beta
+    //   WARNING #31      least p2/p1 of the standard, the calculated p2/p1
     //   ERROR #20 to #23 vapour pressure, the base or flowing pressure (psia)
     //   WARNING #29      vapour pressure, the pressure in the meter at dPm (psia)
     std::array<double, 3> values{};

@@ -255,6 +255,9 @@ double by_style(const Correlation* f, const Inputs& in) { return f != nullptr ? 
 namespace {
 
 double coefficient_of_meter(CalcRecord& r, CalcMessages& messages) {
+    // ISO 5167-3:2003 nozzles and ISO 5167-4:2003 venturi tubes, with the
+    // beta of the passes as it stands, as ISO 5167-2:2003 takes it.
+    if (iso_nozzle_or_venturi(r)) return iso_nozzle_venturi_coefficient(*iso_device_of(r), r.beta, r.reynolds).value_or(0.0);
     const Inputs in = flowing_inputs(r, messages);
     switch (r.meter_type) {
         case meter_orifice: return by_style(row_of(kOrificeByStyle, r.meter_style), in);

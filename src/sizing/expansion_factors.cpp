@@ -108,6 +108,15 @@ double y_of_record(const CalcRecord& r, int prev_meter_type) {
         return s - f * ratio / (k * s);
     }
 
+    if (iso_nozzle_or_venturi(r)) {
+        // Isentropic expansibility of ISO 5167-3:2003 / -4:2003 with its k = 1
+        // limit, from dp / p1 (upstream: the ratio; downstream taps: p1 = p2 + dp)
+        // and the beta of the passes; downstream taps take Y2 = eps1 sqrt(1 + x2).
+        const double dp_over_p1 = upstream ? ratio : ratio / (1.0 + ratio);
+        const double eps1 = isentropic_expansibility(r.beta, k, dp_over_p1);
+        return upstream ? eps1 : sqrt(1.0 + ratio) * eps1;
+    }
+
     // Isentropic expansion factor of nozzles and venturis, ASME MFC-3M (1989) / ISO 5167.
     const double tau = upstream ? 1.0 - ratio : 1.0 / (1.0 + ratio);
     const double b4 = (b * b) * (b * b);

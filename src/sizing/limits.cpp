@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "numeric/polynomial.h"
 #include "record/calculation_record.h"
 #include "sizing/coefficient_standards.h"
+#include "sizing/iso_5167_devices.h"
 
 namespace {
 
@@ -50,16 +53,51 @@ constexpr std::array<MeterLimits, 18> kMeterLimits = {{
     {5, 0, 0, 0, lo, hi, 3.0, no_limit, 0.35, 0.85, R::fixed, 125'000, R::fixed, 3'500'000, "pipe", "pipe"},
 }};
 
-// ISO 5167-2:2003 (5.3.1), concentric plates with flange, corner or D and
-// D/2 taps: d >= 12.5 mm, 50 mm <= D <= 1000 mm, 0.1 <= beta <= 0.75 and
-// ReD >= 5000 (more by the taps, see ReLimit::iso_5167); no upper ReD.
+// The ISO 5167 devices, from their limits of use (iso_5167_devices.h), in
+// inches of pipe I.D. and bore.
 constexpr double mm_per_inch = 25.4;
+constexpr double inches_water_per_psi = 27.73;  // as in the expansion factor
 constexpr double inches(double mm) { return mm / mm_per_inch; }
-constexpr MeterLimits kIso5167Limits = {
-    .meter_type = 1, .meter_style = 1, .tap_first = 1, .tap_last = 3, .select_from = lo, .select_below = hi,
-    .pipe_min = inches(50.0), .pipe_max = inches(1000.0), .beta_low = 0.10, .beta_high = 0.75,
-    .re_min_rule = R::iso_5167, .re_min = 5000, .re_max_rule = R::none, .re_max = no_limit,
-    .min_kind = "pipe", .max_kind = "pipe", .bore_min = inches(12.5)};
+
+// ISO 5167-2:2003, concentric plates with flange, corner or D and D/2 taps:
+// the lowest ReD follows the taps (ReLimit::iso_5167); no upper ReD.
+static_assert(iso_limit_rows[0].device == IsoDevice::orifice_plate);
+constexpr MeterLimits kIso5167Limits = [] {
+    const IsoLimits& l = iso_limit_rows[0].limits;
+    return MeterLimits{.meter_type = 1, .meter_style = 1, .tap_first = 1, .tap_last = 3, .select_from = lo,
+                       .select_below = hi, .pipe_min = inches(l.pipe_min_mm), .pipe_max = inches(l.pipe_max_mm),
+                       .beta_low = l.beta_low, .beta_high = l.beta_high, .re_min_rule = R::iso_5167,
+                       .re_min = l.re_min, .re_max_rule = R::none, .re_max = no_limit, .min_kind = "pipe",
+                       .max_kind = "pipe", .bore_min = inches(l.bore_min_mm)};
+}();
+
+// The nozzle or venturi style of an ISO 5167-3 or -4 device (0 for none).
+template <std::size_t N>
+constexpr int16_t style_of(const std::array<std::optional<IsoDevice>, N>& by_style, IsoDevice d) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (by_style[i] == d) return static_cast<int16_t>(i + 1);
+    return 0;
+}
+
+// ISO 5167-3:2003 nozzles and ISO 5167-4:2003 venturi tubes: D, d, beta and
+// fixed pipe ReD limits, the ISA 1932 nozzle's pair chosen by beta.
+constexpr std::size_t iso_nozzle_venturi_rows = std::size(iso_limit_rows) - 3;
+constexpr std::array<MeterLimits, iso_nozzle_venturi_rows> kIsoNozzleVenturiLimits = [] {
+    std::array<MeterLimits, iso_nozzle_venturi_rows> rows{};
+    std::size_t n = 0;
+    for (const IsoLimitRow& row : iso_limit_rows) {
+        const int16_t nozzle = style_of(iso_nozzle_by_style, row.device);
+        const int16_t venturi = style_of(iso_venturi_by_style, row.device);
+        if (nozzle == 0 && venturi == 0) continue;
+        const IsoLimits& l = row.limits;
+        rows[n++] = MeterLimits{static_cast<int16_t>(nozzle != 0 ? meter_nozzle : meter_venturi),
+                                nozzle != 0 ? nozzle : venturi, 0, 0, row.select_from, row.select_below,
+                                inches(l.pipe_min_mm), inches(l.pipe_max_mm), l.beta_low, l.beta_high, R::fixed,
+                                l.re_min, R::fixed, l.re_max, "pipe", "pipe", inches(l.bore_min_mm)};
+    }
+    return rows;
+}();
+static_assert(kIsoNozzleVenturiLimits.back().meter_type == meter_venturi);
 
 // Critical-drop meters; types 10 to 12 have no row.
 constexpr std::array<CriticalLimits, 3> kCriticalLimits = {{
@@ -81,9 +119,9 @@ double reynolds_limit(const CalcRecord& r, ReLimit rule, double value) {
         case R::quadrant_min: return polynomial(kQuadrantMin, r.beta);
         case R::quadrant_max: return polynomial(kQuadrantMax, r.beta);
         case R::iso_5167: {
-            const double b2 = r.beta * r.beta;
-            if (r.tap_style == 1) return std::fmax(value, 170.0 * b2 * (r.pipe_id * mm_per_inch));
-            return r.beta > 0.56 ? 16000.0 * b2 : value;
+            const std::optional<IsoLimits> l =
+                iso_limits(IsoDevice::orifice_plate, r.beta, r.pipe_id * mm_per_inch, static_cast<OrificeTaps>(r.tap_style));
+            return l ? l->re_min : value;
         }
     }
     return 0.0;
@@ -124,6 +162,11 @@ void critical_checks(const CalcRecord& r, std::vector<LimitViolation>& out) {
 
 const MeterLimits* meter_limits(const CalcRecord& r) {
     if (r.meter_type == meter_orifice && iso_5167_2003_plate(r)) return &kIso5167Limits;
+    if (iso_nozzle_or_venturi(r)) {
+        for (const MeterLimits& m : kIsoNozzleVenturiLimits)
+            if (matches(m, r)) return &m;
+        return nullptr;
+    }
     for (const MeterLimits& m : kMeterLimits) {
         if (matches(m, r)) return &m;
     }
@@ -146,6 +189,11 @@ ReynoldsLimits reynolds_limits(const CalcRecord& r, const MeterLimits& row) {
     return {reynolds_limit(r, row.re_min_rule, row.re_min), reynolds_limit(r, row.re_max_rule, row.re_max)};
 }
 
+double pressure_ratio_at_dp_max(const CalcRecord& r) {
+    const double dp_psi = r.dp_max / inches_water_per_psi;
+    return r.fluid_tap == 0 ? 1.0 - dp_psi / r.flow_pressure : r.flow_pressure / (r.flow_pressure + dp_psi);
+}
+
 std::vector<LimitViolation> limit_violations(const CalcRecord& r, LimitRules rules) {
     std::vector<LimitViolation> out;
     drain_hole_checks(r, out);
@@ -153,7 +201,13 @@ std::vector<LimitViolation> limit_violations(const CalcRecord& r, LimitRules rul
         critical_checks(r, out);
         return out;
     }
-    if (is_gas_equation(r.flow_equation) && r.dp_max / r.flow_pressure > 1.0) out.push_back({LimitCheck::dp_ratio});
+    if (is_gas_equation(r.flow_equation)) {
+        if (!iso_nozzle_or_venturi(r)) {
+            if (r.dp_max / r.flow_pressure > 1.0) out.push_back({LimitCheck::dp_ratio});
+        } else if (!(pressure_ratio_at_dp_max(r) >= min_pressure_ratio)) {
+            out.push_back({LimitCheck::pressure_ratio, min_pressure_ratio});
+        }
+    }
 
     const MeterLimits* m = meter_limits(r);
     if (m == nullptr) return out;
@@ -187,6 +241,7 @@ CalcMessage limit_message(const CalcRecord& r, const LimitViolation& v) {
     case LimitCheck::min_reynolds: return calc_warning(6, {v.limit, r.reynolds}, v.kind);
     case LimitCheck::max_reynolds: return calc_warning(7, {v.limit, r.reynolds}, v.kind);
     case LimitCheck::max_beta: return calc_warning(12, {v.limit, r.beta});
+    case LimitCheck::pressure_ratio: return calc_warning(31, {v.limit, pressure_ratio_at_dp_max(r)});
     }
     return {};
 }

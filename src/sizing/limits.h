@@ -89,6 +89,7 @@ enum class LimitCheck : int8_t {
     min_reynolds,      // Reynolds number below `limit` (WARNING #6)
     max_reynolds,      // Reynolds number above `limit` (WARNING #7)
     max_beta,          // beta at or above `limit` (WARNING #12)
+    pressure_ratio,    // p2 / p1 below `limit` (WARNING #31), for the ISO 5167-3 and -4 choices
 };
 struct LimitViolation {
     LimitCheck check;
@@ -104,7 +105,14 @@ struct LimitViolation {
 // flange, corner or radius taps a bore Reynolds number.
 enum class LimitRules : int8_t { calculation, sheet };
 
-// The limits the record does not meet, in the order they are checked.
+// p2 / p1 across the meter at the maximum differential: with upstream taps
+// p1 is the flowing pressure, with downstream taps p2 is.
+double pressure_ratio_at_dp_max(const CalcRecord& r);
+
+// The limits the record does not meet, in the order they are checked.  A gas
+// through a nozzle or venturi tube under ISO 5167-3 or -4 is held to the
+// standards' p2 / p1 >= 0.75 in place of the dP (in. wc) / P1 (psia) <= 1.0
+// of the other meters.
 std::vector<LimitViolation> limit_violations(const CalcRecord& r, LimitRules rules = LimitRules::calculation);
 
 // The warning that reports a limit not met, with the values it shows.

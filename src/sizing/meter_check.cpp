@@ -17,11 +17,14 @@ void use_critical_plate(CalcRecord& r) {
     r.tap_style = 0;
 }
 
-// WARNING #10: a concentric orifice plate with flange taps.
+// WARNING #10: a concentric orifice plate with flange taps.  An ISO code of
+// the nozzles and venturi tubes (left from the meter before the critical
+// drop) belongs to no plate: Stolz, as for the plate of a new tag.
 void use_concentric_flange_plate(CalcRecord& r) {
     r.meter_type = meter_orifice;
     r.meter_style = orifice_concentric;
     r.tap_style = 1;
+    if (r.standard == standard_iso_5167_3_2003 || r.standard == standard_iso_5167_4_2003) r.standard = standard_stolz;
 }
 
 }  // namespace

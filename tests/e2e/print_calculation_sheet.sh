@@ -40,7 +40,7 @@ wait_for "pRint menu"
 send r
 wait_for "PRINT MENU"
 send c
-wait_for "│ Printer │"
+wait_for "│ Printer  │"
 send f
 wait_for "ENTER FILE NAME ="
 send_text CALC
