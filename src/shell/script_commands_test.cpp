@@ -20,6 +20,7 @@
 #include "record/project_file.h"
 #include "shell/script_test_support.h"
 #include "shell/sizing_driver.h"
+#include "testing/fixtures.h"
 #include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
 
@@ -415,6 +416,24 @@ TEST(ScriptCommands, AnOversizedRecordIsLeftOutUnread) {
     EXPECT_NE(r.out.find("\r\n0,FT-1,"), std::string::npos);
     EXPECT_NE(r.out.find("\r\n0,FT-3,"), std::string::npos);
     EXPECT_LT(read, 2000000) << "bytes read by the export";
+}
+
+// An import that skips every row leaves no new project behind (and nothing
+// of a temporary one); one that imports a row makes it.
+TEST(ScriptCommands, AnImportOfNoRowMakesNoProject) {
+    ScratchDir dir;
+    const std::string bad = fixture_path("csv/every_row_bad.csv");
+    const Outcome skipped = run({"import", "NEW.prj", bad.c_str()});
+    EXPECT_EQ(skipped.status, 1);
+    EXPECT_EQ(skipped.out, "0 tags imported, 2 skipped.\n");
+    EXPECT_NE(skipped.err.find("every_row_bad.csv: line 2: WARNING #26:"), std::string::npos) << skipped.err;
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+    const std::string good = fixture_path("csv/two_tags.csv");
+    const Outcome imported = run({"import", "NEW.prj", good.c_str()});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    ProjectFile project;
+    ASSERT_EQ(project.open("NEW.prj"), ProjectStatus::ok);
+    EXPECT_EQ(project.count(), 2u);
 }
 
 // Another process holding a project locked (an exclusive transaction)
