@@ -1,6 +1,6 @@
 # Shared set-up of scripts/run and scripts/test: make sure the Debian packages
 # the build needs are present, installing them when we are root (or have sudo).
-quorvel_packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcairo2-dev fonts-dejavu-core poppler-utils tmux"
+quorvel_packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcairo2-dev fonts-dejavu-core poppler-utils tmux valgrind"
 
 quorvel_missing_packages() {
   local missing=""

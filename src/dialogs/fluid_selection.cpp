@@ -8,12 +8,15 @@
 #include "config/settings.h"
 #include "config/units.h"
 #include "dialogs/mixture_table.h"
+#include "dialogs/natural_gas_analysis.h"
 #include "dialogs/property_browser.h"
 #include "dialogs/flow_equation_choice.h"
 #include "dialogs/fluid_fields.h"
 #include "fluids/property_database.h"
 #include "messages/messages.h"
 #include "record/calculation_record.h"
+#include "record/fixed_text.h"
+#include "record/fluid_analysis.h"
 #include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "screen/screen.h"
@@ -27,15 +30,31 @@ int pick(std::string_view title, std::span<const std::string_view> items, int to
 }
 
 // ---- Equation of state ----
-constexpr std::array<std::string_view, 3> eos_items = {
-    "Redlich kwong equation", "Soave-redlich kwong equation", "Benedict-webb-rubin equation"};
-constexpr std::array<int, 3> eos_codes = {eos_redlich_kwong, eos_soave_redlich_kwong, eos_benedict_webb_rubin};
+// Each item has one capital letter, its key: AGA-8 and GERG written in
+// capitals would make A, G, E and R keys of two items at once.
+struct EosItem {
+    std::string_view text;
+    int code;
+};
+constexpr std::array<EosItem, 5> eos_choices = {{
+    {"Redlich kwong equation", eos_redlich_kwong},
+    {"Soave-redlich kwong equation", eos_soave_redlich_kwong},
+    {"Benedict-webb-rubin equation", eos_benedict_webb_rubin},
+    {"Aga-8 detail (2017)", eos_aga8_detail},
+    {"Gerg-2008", eos_gerg_2008},
+}};
+
+// The list as the gas selections show it, or with the two natural-gas
+// equations first (the natural gas analysis).
+int choose_from(const std::array<std::size_t, eos_choices.size()>& order) {
+    std::array<std::string_view, eos_choices.size()> items{};
+    for (std::size_t i = 0; i < order.size(); ++i) items[i] = eos_choices[order[i]].text;
+    const int i = pick("EQUATION OF STATE", items, 11, 25);
+    return i == 0 ? 0 : eos_choices[order[static_cast<std::size_t>(i - 1)]].code;
+}
 
 // The equation-of-state code chosen, 0 on Esc.
-int choose_equation_of_state() {
-    const int i = pick("EQUATION OF STATE", eos_items, 11, 25);
-    return i == 0 ? 0 : eos_codes[static_cast<std::size_t>(i - 1)];
-}
+int choose_equation_of_state() { return choose_from({0, 1, 2, 3, 4}); }
 
 // ---- The pressure and temperature form ----
 constexpr int form_top = 10;
@@ -137,7 +156,9 @@ void single_selection(FluidKind kind) {
     if (kind == FluidKind::gas) {
         eos_code = choose_equation_of_state();
         if (eos_code == 0) return;
-        mark_record_changed();
+        // A component the natural-gas equations refuse leaves the record as
+        // it was, so the record is marked once the component is taken.
+        if (!is_natural_gas_method(eos_code)) mark_record_changed();
     }
     ComponentTable table;
     bool read_failed = false;
@@ -145,11 +166,18 @@ void single_selection(FluidKind kind) {
         if (!read_failed) mark_record_changed();
         return;
     }
+    if (const FluidMessages refusal = natural_gas_refusal(table, eos_code); !refusal.empty()) {
+        show_calc_messages(refusal);
+        return;
+    }
     pressure_temperature_form();
     const FluidResult r = kind == FluidKind::gas ? gas_properties(calc_record, table, eos_code, true)
                                                  : liquid_properties(calc_record, table, true);
     show_calc_messages(r.messages);
-    if (!r.ended) choose_and_store_flow_equation(kind, r);
+    if (!r.ended) {
+        choose_and_store_flow_equation(kind, r);
+        if (kind == FluidKind::gas) remember_gas_selection(eos_code, table, false);
+    }
     mark_record_changed();
 }
 
@@ -160,11 +188,28 @@ void mixture_selection(FluidKind kind) {
         if (eos_code == 0) return;
     }
     const MixtureOutcome outcome = mixture_table(kind, eos_code);
-    if (outcome.calculated && !outcome.result.ended) choose_and_store_flow_equation(kind, outcome.result);
+    if (outcome.calculated && !outcome.result.ended) {
+        choose_and_store_flow_equation(kind, outcome.result);
+        if (kind == FluidKind::gas) remember_gas_selection(eos_code, outcome.table, true);
+    }
     mark_record_changed();
 }
 
 }  // namespace
+
+int choose_natural_gas_equation() { return choose_from({3, 4, 0, 1, 2}); }
+
+void remember_gas_selection(int eos_code, const ComponentTable& table, bool mixture) {
+    std::array<std::string_view, max_table_components> names{};
+    std::array<double, max_table_components> fractions{};
+    const int n = mixture ? table.count : 0;
+    for (int k = 0; k < n; ++k) {
+        names[static_cast<std::size_t>(k)] = text_of(table[k].record.name);
+        fractions[static_cast<std::size_t>(k)] = table[k].mole_fraction;
+    }
+    remember_fluid_analysis(calc_record, eos_code, std::span(names).first(static_cast<std::size_t>(n)),
+                            std::span(fractions).first(static_cast<std::size_t>(n)));
+}
 
 int pressure_temperature_form() {
     // A temperature never entered starts as 0 in the shown scale, also when
@@ -220,9 +265,11 @@ void liquid_selection(int mode) {
 }
 
 void gas_vapor_menu() {
-    static constexpr std::array<std::string_view, 2> items = {"Single component gas/vapor fluid",
-                                                              "Multicomponent gas/vapor mixture"};
-    if (const int mode = pick("GAS/VAPOR MENU", items, 11, 23); mode != 0) gas_selection(mode);
+    static constexpr std::array<std::string_view, 3> items = {
+        "Single component gas/vapor fluid", "Multicomponent gas/vapor mixture", "Natural gas analysis"};
+    const int mode = pick("GAS/VAPOR MENU", items, 11, 23);
+    if (mode == 1 || mode == 2) gas_selection(mode);
+    if (mode == 3) natural_gas_analysis();
 }
 
 void liquid_menu() {

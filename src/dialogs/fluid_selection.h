@@ -5,7 +5,8 @@
 
 #include "fluids/database_fluids.h"
 
-// "GAS/VAPOR MENU": a single gas from the database or a gas mixture.
+// "GAS/VAPOR MENU": a single gas from the database, a gas mixture, or a
+// natural gas analysis.
 void gas_vapor_menu();
 // "LIQUID MENU": a single liquid from the database or a liquid mixture.
 void liquid_menu();
@@ -20,6 +21,13 @@ void liquid_selection(int mode);
 // shown units: 1 when the temperature was left with Enter, 0 after Esc.
 int pressure_temperature_form();
 
+// "EQUATION OF STATE" with the two natural-gas equations first, as the
+// natural gas analysis asks it: the code, 0 on Esc.
+int choose_natural_gas_equation();
+
+// Notes in the record the gas selection just stored, for the calculation
+// sheet: the equation and, for a mixture, the table's components.
+void remember_gas_selection(int eos_code, const ComponentTable& table, bool mixture);
 
 // After a calculation that did not end the selection: the flow-equation
 // lists (the base/flowing list only when the base is available, else the

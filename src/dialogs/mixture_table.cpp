@@ -7,12 +7,13 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "messages/file_errors.h"
 #include "config/settings.h"
 #include "dialogs/fluid_selection.h"
+#include "dialogs/mixture_files.h"
 #include "dialogs/property_browser.h"
 #include "fluids/mixture_file.h"
 #include "fluids/property_database.h"
@@ -21,7 +22,6 @@
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "screen/file_prompts.h"
-#include "screen/file_selection.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 
@@ -42,8 +42,6 @@ constexpr int help_row = 25;
 
 constexpr int delete_top = 10, delete_left = 13, delete_bottom = 12, delete_right = 67;
 constexpr int delete_text_col = 15, delete_field_col = 64;
-constexpr int exit_top = 12, exit_left = 13, exit_bottom = 15, exit_right = 67;
-constexpr int exit_text_col = 15;
 
 // The tone of a move past the ends of the table and of a full table.
 void refuse() { tone(10, 250); }
@@ -181,6 +179,11 @@ int MixtureScreen::add_component() {
     PropertyRecord record;
     clear_record(record);
     if (find_record(number, record) == 0) return key_enter;
+    // The natural-gas equations take their 21 components only.
+    if (is_natural_gas_method(eos_code_) && natural_gas_component_of(record) < 0) {
+        error_not_natural_gas_component(std::string(text_of(record.name)).c_str());
+        return key_enter;
+    }
     const int k = table_.count++;
     MixtureComponent& c = table_[k];
     c = MixtureComponent{};
@@ -218,10 +221,6 @@ void MixtureScreen::delete_component() {
 }
 
 void MixtureScreen::save() {
-    cut_extension(out_file_name);
-    if (prompt_file_name(out_file_name, settings.attr_menu) == 0 || out_file_name.empty()) return;
-    const std::string path = build_data_path(text_of(calc_record.data_dir), out_file_name, "mix");
-    if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
     MixtureFile m;
     m.count = static_cast<int16_t>(table_.count);
     for (int k = 0; k < table_.count; ++k) {
@@ -229,65 +228,34 @@ void MixtureScreen::save() {
         m.record_numbers[i] = table_[k].record.record_number;
         m.mole_fractions[i] = table_[k].mole_fraction;
     }
-    for (;;) {
-        const int err = write_mixture_file(path, m);
-        if (err == 0) return;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return;
-    }
+    save_mixture_file(m);
 }
 
 // A file whose contents cannot form a table, or that names a record the
 // database does not hold, is refused with ERROR #17 and the table stays.
 void MixtureScreen::retrieve() {
-    const std::string_view dir = text_of(calc_record.data_dir);
-    const FileListColours colours{settings.attr_screen, settings.attr_alert, settings.bkg_color};
-    if (const int err = select_file(out_file_name, dir, "*.mix", colours); err != 0) {
-        report_file_error(err);
-        return;
-    }
-    if (out_file_name.empty()) return;
-    const std::string path = build_data_path(dir, out_file_name, "");
-    MixtureFileRead r;
-    for (;;) {
-        r = read_mixture_file(path);
-        if (r.error == 0 || !retry_device_error(r.error)) break;
-    }
-    if (r.error != 0) {
-        report_file_error(r.error);
-        return;
-    }
+    const std::optional<MixtureFileRead> r = retrieve_mixture_file();
+    if (!r) return;
     ComponentTable loaded;
-    bool found = r.usable;
-    for (int k = 0; found && k < r.mixture.count; ++k) {
+    bool found = r->usable;
+    for (int k = 0; found && k < r->mixture.count; ++k) {
         PropertyRecord record;
         clear_record(record);
         const auto i = static_cast<std::size_t>(k);
-        found = find_record(r.mixture.record_numbers[i], record) != 0;
+        found = find_record(r->mixture.record_numbers[i], record) != 0;
         loaded[k].record = record;
-        loaded[k].mole_fraction = r.mixture.mole_fractions[i];
+        loaded[k].mole_fraction = r->mixture.mole_fractions[i];
     }
     if (!found) {
         show_error(17);
         return;
     }
-    loaded.count = r.mixture.count;
+    loaded.count = r->mixture.count;
     table_ = loaded;
     rebuild();
 }
 
-bool MixtureScreen::confirm_exit() {
-    refuse();
-    Window w;
-    window_dn(1, w, exit_top, exit_left, exit_bottom, exit_right, settings.attr_alert, true);
-    window_title(1, w, "EXIT MIXTURE SELECTION?", settings.attr_alert);
-    put_text(texts_.exit_warning, 13, exit_text_col, settings.attr_alert);
-    put_text("you exit now!  Do you still want to exit (y/n)?", 14, exit_text_col, settings.attr_alert);
-    const int yes = yes_no_key();
-    window_up(w);
-    return yes == 1;
-}
+bool MixtureScreen::confirm_exit() { return confirm_unsaved_exit("EXIT MIXTURE SELECTION?", texts_.exit_warning); }
 
 MixtureOutcome MixtureScreen::run() {
     Window screen;
@@ -334,12 +302,13 @@ MixtureOutcome MixtureScreen::run() {
             FluidResult r = kind_ == FluidKind::gas ? gas_properties(calc_record, table_, eos_code_, false)
                                                     : liquid_properties(calc_record, table_, false);
             show_calc_messages(r.messages);
-            if (r.sum_refused) {
+            if (r.sum_refused || r.refused) {
                 command = key_enter;
                 break;
             }
             outcome.calculated = true;
             outcome.result = r;
+            outcome.table = table_;
             window_up(screen);
             return outcome;
         }

@@ -8,6 +8,7 @@
 struct MixtureOutcome {
     bool calculated = false;  // F6 ran a calculation (else the table was left with Esc)
     FluidResult result;
+    ComponentTable table;     // the components it was run on
 };
 
 // Builds the screen, shows the pressure and temperature form once and runs

@@ -1,14 +1,16 @@
 // Component arrays of the property correlations and the equations of state:
 // one value per component, components 0 to n - 1 in one order, n from 1 to
-// 15.  A single fluid is a mixture of one component with mole fraction 1.
+// 21 (the mixture table holds 15; a natural gas analysis up to the 21
+// components of the natural-gas equations).  A single fluid is a mixture of
+// one component with mole fraction 1.
 #pragma once
 
 #include <cmath>
 #include <span>
 
-inline constexpr int max_components = 15;
+inline constexpr int max_components = 21;
 
-// True when n is a component count (1 to 15) and every array holds at least
+// True when n is a component count (1 to 21) and every array holds at least
 // n values.
 template <class... Arrays>
 bool component_count_fits(int n, const Arrays&... arrays) {

@@ -8,6 +8,7 @@
 #include "fluids/equations_of_state.h"
 #include "fluids/flow_converters.h"
 #include "fluids/flow_equations.h"
+#include "fluids/natural_gas.h"
 #include "record/fixed_text.h"
 #include "numeric/rounding.h"
 
@@ -19,15 +20,15 @@ constexpr int fluid_name_shown = 15;
 // take them.
 struct ComponentArrays {
     int n = 0;
-    std::array<double, max_mixture_components> x{}, mw{}, tc{}, pc{}, vc{}, omega{}, dipole{};
-    std::array<KijSet, max_mixture_components> kij{};
+    std::array<double, max_table_components> x{}, mw{}, tc{}, pc{}, vc{}, omega{}, dipole{};
+    std::array<KijSet, max_table_components> kij{};
     // liquid
-    std::array<int16_t, max_mixture_components> hbt_class{}, visc_equation{};
-    std::array<double, max_mixture_components> hbt_vstar{}, hbt_omega{}, hbt_tc{};
-    std::array<double, max_mixture_components> visc_a{}, visc_b{}, visc_c{}, visc_d{};
-    std::array<double, max_mixture_components> pv_flow{}, tr_flow{};
+    std::array<int16_t, max_table_components> hbt_class{}, visc_equation{};
+    std::array<double, max_table_components> hbt_vstar{}, hbt_omega{}, hbt_tc{};
+    std::array<double, max_table_components> visc_a{}, visc_b{}, visc_c{}, visc_d{};
+    std::array<double, max_table_components> pv_flow{}, tr_flow{};
     // gas heat capacity
-    std::array<double, max_mixture_components> cp_a{}, cp_b{}, cp_c{}, cp_d{};
+    std::array<double, max_table_components> cp_a{}, cp_b{}, cp_c{}, cp_d{};
 };
 
 ComponentArrays arrays_of(const ComponentTable& t, double flow_temp_k) {
@@ -64,7 +65,7 @@ ComponentArrays arrays_of(const ComponentTable& t, double flow_temp_k) {
     return a;
 }
 
-double average(const ComponentArrays& a, const std::array<double, max_mixture_components>& v) {
+double average(const ComponentArrays& a, const std::array<double, max_table_components>& v) {
     return mole_average(a.n, a.x, v);
 }
 
@@ -113,6 +114,9 @@ bool gas_state(const ComponentArrays& a, int eos_code, double mw, double temp_r,
     return positive(z) && positive(rho);
 }
 
+// Mass density of the natural-gas equations (kg/m3) in lb/ft3.
+constexpr double kg_m3_per_lb_ft3 = 16.01846337396;
+
 void name_single(CalcRecord& rec, const ComponentTable& t) {
     const std::string_view name = text_of(t[0].record.name);
     set_text(rec.fluid_name, name.substr(0, fluid_name_shown));
@@ -144,10 +148,29 @@ bool mole_fractions_complete(const ComponentTable& t) { return round_to(t.mole_f
 
 void set_component_record(MixtureComponent& c, const PropertyRecord& record, FluidKind kind, int eos_code) {
     c.record = record;
+    c.method_component = natural_gas_component_of(record);
     c.kij = KijSet{};
     if (kind == FluidKind::gas) {
         if (const KijSet* set = kij_set(record, eos_code == 0 ? eos_redlich_kwong : eos_code)) c.kij = *set;
     }
+}
+
+FluidMessages natural_gas_refusal(const ComponentTable& t, int eos_code) {
+    FluidMessages m;
+    if (!is_natural_gas_method(eos_code)) return m;
+    for (int i = 0; i < t.count; ++i) {
+        if (t[i].method_component >= 0) continue;
+        m.push_back(calc_error(38, {}, text_of(t[i].record.name)));
+        break;
+    }
+    return m;
+}
+
+GasComposition natural_gas_composition(const ComponentTable& t) {
+    GasComposition x{};
+    for (int i = 0; i < t.count; ++i)
+        if (t[i].method_component >= 0) x[static_cast<std::size_t>(t[i].method_component)] += t[i].mole_fraction;
+    return x;
 }
 
 void component_vapor_pressures(MixtureComponent& c, FluidKind kind, bool single,
@@ -158,7 +181,7 @@ void component_vapor_pressures(MixtureComponent& c, FluidKind kind, bool single,
 
 double table_vapor_pressure(const ComponentTable& t, FluidKind kind, bool base, double temp) {
     if (t.count == 0) return no_saturation_psia;
-    std::array<double, max_mixture_components> x{}, pv{}, tc{};
+    std::array<double, max_table_components> x{}, pv{}, tc{};
     for (int i = 0; i < t.count; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (kind == FluidKind::gas && t[i].record.vp_equation == 0) return no_saturation_psia;
@@ -197,6 +220,15 @@ bool start_calculation(const CalcRecord& rec, ComponentTable& t, FluidKind kind,
 
 FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, bool single) {
     FluidResult r;
+    const bool natural_gas = is_natural_gas_method(eos_code);
+    if (natural_gas) {
+        r.messages = natural_gas_refusal(t, eos_code);
+        if (!r.messages.empty()) {
+            r.refused = true;
+            r.ended = true;
+            return r;
+        }
+    }
     if (!start_calculation(rec, t, FluidKind::gas, single, r)) return r;
     if (single && rec.flow_pressure >= r.pv_f) {
         raise(r, 21, {r.pv_f, rec.flow_pressure});
@@ -205,13 +237,16 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
     }
 
     const ComponentArrays a = arrays_of(t, kelvin_of(rec.flow_temp));
-    const double mw = average(a, a.mw);
+    const GasComposition x = natural_gas ? natural_gas_composition(t) : GasComposition{};
+    const NaturalGasEquation equation = natural_gas ? natural_gas_equation(eos_code, x) : NaturalGasEquation{};
+    const double mw = natural_gas ? natural_gas_molar_mass(equation) : average(a, a.mw);
     rec.mw_or_vapor = mw;
     if (single) name_single(rec, t);
 
-    // Every Z, density, k and U set to 0: the properties data are incomplete.
-    auto undetermined = [&] {
-        raise(r, 27);
+    // Every Z, density, k and U set to 0: the properties could not be
+    // determined (ERROR #27, or #39 from a natural-gas equation).
+    auto undetermined = [&](int number, std::string text = {}) {
+        r.messages.push_back(calc_error(number, {}, text));
         r.zb = r.zf = r.rho_b = r.rho_f = 0.0;
         rec.k_or_fp = 0.0;
         rec.viscosity = 0.0;
@@ -219,9 +254,29 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
         r.base_available = false;
         return r;
     };
+    // One condition: Z and the density (lb/ft3); for a natural-gas equation
+    // also its state, whose range is noted for the warning.
+    std::string state_warning;
+    double kappa_f = 0.0;
+    auto state_at = [&](double temp_r, double p_psia, bool flowing, double& z, double& rho) -> bool {
+        if (!natural_gas) return gas_state(a, eos_code, mw, temp_r, p_psia, z, rho);
+        const double t_k = kelvin_of(temp_r), p_kpa = p_psia * kpa_per_psi;
+        const GasState st = natural_gas_state(equation, t_k, p_kpa);
+        if (!st.physical()) return false;
+        z = st.z;
+        rho = st.mass_density() / kg_m3_per_lb_ft3;
+        if (flowing) kappa_f = st.kappa;
+        if (state_warning.empty()) state_warning = state_range_text(eos_code, t_k, p_kpa);
+        return true;
+    };
+    auto failure = [&](bool flowing) {
+        if (!natural_gas) return undetermined(27);
+        return undetermined(39, std::string(natural_gas_short_name(eos_code)) +
+                                    (flowing ? " at the flowing conditions" : " at the base conditions"));
+    };
 
     if (rec.base_pressure < r.pv_b) {
-        if (!gas_state(a, eos_code, mw, rec.base_temp, rec.base_pressure, r.zb, r.rho_b)) return undetermined();
+        if (!state_at(rec.base_temp, rec.base_pressure, false, r.zb, r.rho_b)) return failure(false);
         r.base_available = true;
     } else {
         raise(r, 20, {r.pv_b, rec.base_pressure});
@@ -233,14 +288,19 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
         r.ended = true;
         return r;
     }
-    if (!gas_state(a, eos_code, mw, rec.flow_temp, rec.flow_pressure, r.zf, r.rho_f)) return undetermined();
+    if (!state_at(rec.flow_temp, rec.flow_pressure, true, r.zf, r.rho_f)) return failure(true);
 
-    // Ideal-gas heat capacity of the mixture from the mole-averaged
-    // coefficients, and k = Cp / Cv at the flowing temperature.
     const double t_f = kelvin_of(rec.flow_temp);
-    const double cp = ideal_gas_cp(t_f, average(a, a.cp_a), average(a, a.cp_b), average(a, a.cp_c),
-                                   average(a, a.cp_d), mw);
-    rec.k_or_fp = heat_capacity_ratio(cp, mw);
+    if (natural_gas) {
+        // The isentropic exponent of the equation, which the expansibility needs.
+        rec.k_or_fp = kappa_f;
+    } else {
+        // Ideal-gas heat capacity of the mixture from the mole-averaged
+        // coefficients, and k = Cp / Cv at the flowing temperature.
+        const double cp = ideal_gas_cp(t_f, average(a, a.cp_a), average(a, a.cp_b), average(a, a.cp_c),
+                                       average(a, a.cp_d), mw);
+        rec.k_or_fp = heat_capacity_ratio(cp, mw);
+    }
     // Dense-gas viscosity (Chung et al. 1988) at the flowing density in g/cm3.
     rec.viscosity = gas_viscosity(a.n, t_f, r.rho_f / lb_ft3_per_g_cm3, a.x, a.mw, a.tc, a.vc, a.omega, a.dipole);
     if (!single) set_text(rec.fluid_name, "GAS/VAPOR MIX");
@@ -251,6 +311,13 @@ FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, boo
     if (!determined(rec.k_or_fp)) {
         raise(r, 29);
         rec.k_or_fp = 0.0;
+    }
+    // The normal range of the equation: once for the composition, once for
+    // the state (base or flowing, whichever is outside first).
+    if (natural_gas) {
+        if (std::string text = composition_range_text(eos_code, x); !text.empty())
+            r.messages.push_back(calc_warning(27, {}, text));
+        if (!state_warning.empty()) r.messages.push_back(calc_warning(27, {}, state_warning));
     }
     return r;
 }

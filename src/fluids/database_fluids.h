@@ -11,11 +11,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fluids/component_arrays.h"
 #include "fluids/equations_of_state.h"
 #include "fluids/mixture_file.h"
+#include "fluids/natural_gas_components.h"
 #include "fluids/property_record.h"
 #include "record/calculation_record.h"
 #include "sizing/calc_messages.h"
@@ -38,7 +40,10 @@ inline double bar_of(double psia) { return psia / psia_per_bar; }
 
 enum class FluidKind { gas, liquid };
 
-static_assert(max_mixture_components == max_components);
+// The component table of a selection holds the 15 of the mixture table or
+// the 21 of a natural gas analysis.
+inline constexpr int max_table_components = natural_gas_component_count;
+static_assert(max_table_components == max_components && max_mixture_components <= max_table_components);
 
 // One component of the table: its record and mole fraction are the table's
 // own data; the constants are re-read from the database whenever the table is
@@ -46,6 +51,7 @@ static_assert(max_mixture_components == max_components);
 struct MixtureComponent {
     PropertyRecord record;
     KijSet kij{};           // gas: the interaction set of the chosen equation
+    int method_component = -1;  // the natural-gas component the record is (-1: none)
     double mole_fraction = 0.0;
     double pv_base = 0.0;   // psia, at base_temp
     double pv_flow = 0.0;   // psia, at flow_temp
@@ -53,7 +59,7 @@ struct MixtureComponent {
 
 struct ComponentTable {
     int count = 0;
-    std::array<MixtureComponent, max_mixture_components> items{};
+    std::array<MixtureComponent, max_table_components> items{};
 
     MixtureComponent& operator[](int i) { return items[static_cast<std::size_t>(i)]; }
     const MixtureComponent& operator[](int i) const { return items[static_cast<std::size_t>(i)]; }
@@ -69,9 +75,19 @@ struct ComponentTable {
 using FluidMessage = CalcMessage;
 using FluidMessages = CalcMessages;
 
-// The constants of a component for a selection: the record and, for a gas,
-// the interaction set of the equation-of-state code.
+// The constants of a component for a selection: the record, the natural-gas
+// component it is and, for a gas, the interaction set of the
+// equation-of-state code.
 void set_component_record(MixtureComponent& c, const PropertyRecord& record, FluidKind kind, int eos_code);
+
+// For a natural-gas equation: ERROR #38 naming the first component of the
+// table that is none of its 21 (empty for every other code, and when all
+// are).
+FluidMessages natural_gas_refusal(const ComponentTable& t, int eos_code);
+
+// The mole fractions of the table in the order of the natural-gas components
+// (components that are none of them left out).
+GasComposition natural_gas_composition(const ComponentTable& t);
 
 // The base and flowing vapour pressures of one component by the case table
 // of its kind and of a single fluid or a mixture component; a negative
@@ -90,6 +106,7 @@ double table_vapor_pressure(const ComponentTable& t, FluidKind kind, bool base, 
 // The outcome of a property calculation.
 struct FluidResult {
     bool sum_refused = false;     // ERROR #26: the table stays open
+    bool refused = false;         // ERROR #38: nothing computed, the record unchanged
     bool ended = false;           // the selection ends without a flow-equation choice
     bool base_available = false;  // else flowing conditions only
     double zb = 0.0, zf = 0.0;
@@ -106,6 +123,14 @@ bool mole_fractions_complete(const ComponentTable& t);
 // writes mw_or_vapor, fluid_name, k_or_fp and viscosity of `rec` as it goes.
 // A single component's vapour pressures are computed here; a mixture's
 // components carry theirs from the table.
+//
+// With a natural-gas equation (AGA-8 DETAIL, GERG-2008) Zb, Zf and the
+// densities are the equation's, mw_or_vapor its molar mass and k_or_fp its
+// isentropic exponent at flowing conditions; the viscosity stays Chung's.  A
+// component that is none of the 21 is refused (ERROR #38) before anything is
+// computed; a state without a physical density is ERROR #39 with the effects
+// of ERROR #27; a composition or state outside the equation's normal range
+// raises WARNING #27 once for the composition and once for the state.
 FluidResult gas_properties(CalcRecord& rec, ComponentTable& t, int eos_code, bool single);
 
 // The liquid property calculation: writes mw_or_vapor (the flowing vapour

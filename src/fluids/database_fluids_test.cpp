@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "fluids/aga8_detail.h"
+#include "fluids/gerg2008.h"
+#include "fluids/natural_gas.h"
 #include "fluids/property_database.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "testing/natural_gas_samples.h"
 
 namespace {
 
@@ -459,6 +463,133 @@ TEST(DatabaseFluids, FpStartsAtOneAfterAGasEquation) {
         set_selected_flow_equation(rec, c.to);
         EXPECT_EQ(rec.k_or_fp, c.k_or_fp) << c.from << " -> " << c.to;
     }
+}
+
+// ---- The natural-gas equations ----
+
+constexpr int ethylene = 28, carbon_dioxide = 11;
+
+// A gas of the natural-gas components as a table of their database records.
+ComponentTable natural_gas_table(int eos, const GasComposition& x) {
+    std::vector<std::pair<PropertyRecord, double>> parts;
+    for (int i = 0; i < natural_gas_component_count; ++i)
+        if (x[static_cast<std::size_t>(i)] > 0.0)
+            parts.push_back({db(natural_gas_components[static_cast<std::size_t>(i)].record_number),
+                             x[static_cast<std::size_t>(i)]});
+    return table_of(FluidKind::gas, eos, parts);
+}
+
+// The pipeline gas at 600 psig and 60 deg F: Zb, Zf, the densities, the
+// molar mass and kappa are the equation's own, the viscosity Chung's.
+TEST(DatabaseGas, PipelineGasByTheNaturalGasEquations) {
+    for (const int eos : {eos_aga8_detail, eos_gerg_2008}) {
+        CalcRecord rec = tag(600.0 + atm);
+        ComponentTable t = natural_gas_table(eos, pipeline_gas);
+        EXPECT_EQ(natural_gas_composition(t), pipeline_gas);
+        const FluidResult r = gas_properties(rec, t, eos, false);
+        EXPECT_TRUE(r.messages.empty()) << eos;
+        ASSERT_FALSE(r.ended);
+        ASSERT_TRUE(r.base_available);
+        const NaturalGasEquation e = natural_gas_equation(eos, pipeline_gas);
+        const GasState flowing = natural_gas_state(e, kelvin_of(rec.flow_temp), rec.flow_pressure * kpa_per_psi);
+        const GasState base = natural_gas_state(e, kelvin_of(rec.base_temp), rec.base_pressure * kpa_per_psi);
+        EXPECT_EQ(r.zf, flowing.z);
+        EXPECT_EQ(r.zb, base.z);
+        EXPECT_NEAR(r.rho_f, flowing.mass_density() / 16.01846337396, 1e-12);
+        EXPECT_EQ(rec.k_or_fp, flowing.kappa);
+        EXPECT_EQ(rec.mw_or_vapor, flowing.molar_mass);
+        EXPECT_NEAR(r.zf, 0.9024, 0.0005);      // 0.90235 by DETAIL, 0.90261 by GERG-2008
+        EXPECT_NEAR(rec.k_or_fp, 1.3192, 0.0003);  // kappa, not the ideal-gas Cp/Cv of 1.29
+        EXPECT_NEAR(rec.viscosity, 0.0115, 0.0004);
+        EXPECT_EQ(text_of(rec.fluid_name), "GAS/VAPOR MIX");
+    }
+}
+
+// A component that is none of the 21 is refused before anything is
+// computed: ERROR #38 names it and the record stays as it was.
+TEST(DatabaseGas, NaturalGasEquationsRefuseOtherComponents) {
+    for (const int eos : {eos_aga8_detail, eos_gerg_2008}) {
+        CalcRecord rec = tag();
+        set_text(rec.fluid_name, "BEFORE");
+        rec.k_or_fp = 1.4;
+        const auto before_a = encode_block_a(rec);
+        ComponentTable t = table_of(FluidKind::gas, eos, {{db(methane), 0.9}, {db(ethylene), 0.1}});
+        const FluidResult r = gas_properties(rec, t, eos, false);
+        EXPECT_TRUE(r.refused);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0], calc_error(38, {}, "ETHYLENE"));
+        EXPECT_EQ(encode_block_a(rec), before_a);
+    }
+    // The other equations take any record.
+    ComponentTable t = table_of(FluidKind::gas, eos_soave_redlich_kwong, {{db(methane), 0.9}, {db(ethylene), 0.1}});
+    EXPECT_TRUE(natural_gas_refusal(t, eos_soave_redlich_kwong).empty());
+}
+
+// Outside the normal range of the equation: one warning for the composition
+// and one for the state, however many quantities or conditions are outside.
+TEST(DatabaseGas, RangeWarningsOncePerSelection) {
+    GasComposition rich = pipeline_gas;  // propane 5 %, butanes 2 %
+    rich[0] -= 0.0555;
+    rich[4] += 0.038;
+    rich[5] += 0.0175;
+    struct Case {
+        const char* what;
+        int eos;
+        const GasComposition* gas;
+        double psig, flow_f, base_f;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"normal", eos_aga8_detail, &pipeline_gas, 600.0, 60.0, 60.0, {}},
+        {"pressure", eos_aga8_detail, &pipeline_gas, 2000.0, 60.0, 60.0,
+         {"AGA-8 DETAIL: pressure 2014.7 psia (normal up to 1750 psia)"}},
+        {"temperature at base and flowing conditions", eos_aga8_detail, &pipeline_gas, 600.0, 0.0, 0.0,
+         {"AGA-8 DETAIL: temperature 0.0 deg F (normal 17 to 143 deg F)"}},
+        {"composition and state", eos_aga8_detail, &rich, 2000.0, 60.0, 60.0,
+         {"AGA-8 DETAIL: propane 5.0000 % (normal 0 to 3.5 %) +1",
+          "AGA-8 DETAIL: pressure 2014.7 psia (normal up to 1750 psia)"}},
+        {"GERG-2008 takes any composition", eos_gerg_2008, &rich, 600.0, 60.0, 60.0, {}},
+        {"GERG-2008 pressure", eos_gerg_2008, &pipeline_gas, 6000.0, 60.0, 60.0,
+         {"GERG-2008: pressure 41.470 MPa (normal up to 35 MPa)"}},
+    };
+    for (const Case& c : cases) {
+        CalcRecord rec = tag(c.psig + atm, c.flow_f);
+        rec.base_temp = c.base_f + rankine;
+        ComponentTable t = natural_gas_table(c.eos, *c.gas);
+        const FluidResult r = gas_properties(rec, t, c.eos, false);
+        EXPECT_FALSE(r.ended) << c.what;
+        std::vector<std::string> texts;
+        for (const FluidMessage& m : r.messages) {
+            EXPECT_EQ(m.family, MessageFamily::warning) << c.what;
+            EXPECT_EQ(m.number, 27) << c.what;
+            texts.push_back(m.text);
+        }
+        EXPECT_EQ(texts, c.warnings) << c.what;
+    }
+}
+
+// Where the equation gives no physical density the state is an error, not a
+// number: carbon dioxide at 305 K (above its critical temperature, so no
+// saturation is found) and 20 MPa, where the DETAIL search does not
+// converge; the effects are those of ERROR #27.
+TEST(DatabaseGas, NoPhysicalDensityIsAnError) {
+    CalcRecord rec = tag(20000.0 / kpa_per_psi, 305.0 * 1.8 - rankine);
+    rec.k_or_fp = 1.3;
+    rec.viscosity = 0.01;
+    ComponentTable t = single(FluidKind::gas, eos_aga8_detail, carbon_dioxide);
+    const FluidResult r = gas_properties(rec, t, eos_aga8_detail, true);
+    EXPECT_EQ(r.messages, (FluidMessages{calc_error(39, {}, "AGA-8 DETAIL at the flowing conditions")}));
+    EXPECT_TRUE(r.ended);
+    EXPECT_FALSE(r.base_available);
+    EXPECT_EQ(r.zf, 0.0);
+    EXPECT_EQ(r.zb, 0.0);
+    EXPECT_EQ(rec.k_or_fp, 0.0);
+    EXPECT_EQ(rec.viscosity, 0.0);
+    // GERG-2008 finds the dense supercritical state.
+    CalcRecord again = tag(20000.0 / kpa_per_psi, 305.0 * 1.8 - rankine);
+    const FluidResult g = gas_properties(again, t, eos_gerg_2008, true);
+    EXPECT_FALSE(g.ended);
+    EXPECT_GT(g.zf, 0.3);
 }
 
 }  // namespace

@@ -96,6 +96,21 @@ double bwr_compressibility(std::span<const double> tc, std::span<const double> p
 
 }  // namespace
 
+std::string_view equation_of_state_name(int eos_method) {
+    struct Name {
+        int code;
+        std::string_view name;
+    };
+    static constexpr Name names[] = {
+        {eos_default, "REDLICH-KWONG"},       {eos_redlich_kwong, "REDLICH-KWONG"},
+        {eos_soave_redlich_kwong, "SOAVE-REDLICH-KWONG"}, {eos_benedict_webb_rubin, "BENEDICT-WEBB-RUBIN"},
+        {eos_aga8_detail, "AGA-8 DETAIL (2017)"}, {eos_gerg_2008, "GERG-2008"},
+    };
+    for (const Name& n : names)
+        if (n.code == eos_method) return n.name;
+    return "";
+}
+
 double interaction_parameter(const KijSet& ki, const KijSet& kj) {
     for (std::size_t u = 0; u < ki.size(); ++u)
         if (ki[u] == 1.0 || kj[u] == 1.0) return ki[u] * kj[u];

@@ -1,22 +1,37 @@
 // Compressibility factor of a pure gas or a gas mixture by the Redlich-Kwong,
 // Soave-Redlich-Kwong or generalized Benedict-Webb-Rubin equation, and the
-// gas density from it.  Units K and bar; at most 15 components; -1 for an
+// gas density from it.  Units K and bar; at most 21 components; -1 for an
 // undetermined result, as for the property correlations.
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "fluids/component_arrays.h"
 #include "fluids/property_record.h"
 
-// Equation-of-state codes (`eos_method`); the code also selects the
-// interaction set of each component's record.
+// Equation-of-state codes (`eos_method`); codes 0 to 4 also select the
+// interaction set of each component's record.  The natural-gas equations
+// take the codes after the five sets, so every code of before keeps its
+// meaning; they read no interaction set.
 enum EosMethod : int {
     eos_default = 0,  // taken as Redlich-Kwong
     eos_soave_redlich_kwong = 1,
     eos_redlich_kwong = 3,
     eos_benedict_webb_rubin = 4,
+    eos_aga8_detail = 5,  // AGA-8 DETAIL (AGA Report No. 8, 2017, Part 1)
+    eos_gerg_2008 = 6,    // GERG-2008 (AGA Report No. 8, 2017, Part 2)
 };
+
+// True for the two natural-gas equations, which take only the 21 components
+// of natural_gas_components.h.
+inline bool is_natural_gas_method(int eos_method) {
+    return eos_method == eos_aga8_detail || eos_method == eos_gerg_2008;
+}
+
+// The name of an equation as the calculation sheet and the messages give it
+// ("" for a code that is none).
+std::string_view equation_of_state_name(int eos_method);
 
 // The binary interaction parameter k_ij of two components from their
 // interaction values: at the first slot where either holds exactly 1.0 (the

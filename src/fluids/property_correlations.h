@@ -5,7 +5,7 @@
 //
 // Units are those of the database: K, bar, cm3/mol, g/cm3, cP, J/(mol K) or
 // J/(g K).  Every routine is a pure computation without allocation on
-// arrays of at most 15 components (component_arrays.h).  A value that
+// arrays of at most 21 components (component_arrays.h).  A value that
 // cannot be determined -- a required input exactly 0 (not available), an
 // input outside the routine's domain, a result that is not a finite number
 // -- is returned as -1; callers test for a negative result.

@@ -120,6 +120,23 @@ int find_record(int number, PropertyRecord& record) {
     return 0;
 }
 
+int find_record_named(std::string_view name, PropertyRecord& record) {
+    auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+            if (upper(a[i]) != upper(b[i])) return false;
+        }
+        return true;
+    };
+    const FileDescriptor file(open_database());
+    if (file.fd < 0 || name.empty()) return 0;
+    for (long long pos = 1; read_record(file, pos, record); ++pos)
+        if (same(text_of(record.name), name)) return 1;
+    clear_record(record);
+    return 0;
+}
+
 std::string property_file_path() {
     std::string path;
     const FileDescriptor file(open_database(&path));

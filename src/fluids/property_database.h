@@ -53,6 +53,10 @@ int load_page(PropertyPage& page, std::string_view key, int mode, int page_index
 // number is returned without a read.
 int find_record(int number, PropertyRecord& record);
 
+// Reads the records in order until one whose name is `name`, letters of
+// either case alike: 1 when found, 0 otherwise (the record cleared).
+int find_record_named(std::string_view name, PropertyRecord& record);
+
 // The path of the database that would be read, or "" when there is none.
 std::string property_file_path();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fluids/natural_gas_components.h"
 #include "record/fixed_text.h"
 #include "testing/property_fixture.h"
 #include "testing/scratch_dir.h"
@@ -90,6 +91,36 @@ TEST_F(PropertyDatabaseTest, FindRecord) {
     clear_record(r);
     EXPECT_EQ(find_record(0, r), 0);
     EXPECT_EQ(find_record(-3, r), 0);
+}
+
+// By the whole name, letters of either case alike; no part of a name.
+TEST_F(PropertyDatabaseTest, FindRecordNamed) {
+    write_property_file({"METHANE", "CARBON DIOXIDE", "N-BUTANE"});
+    PropertyRecord r;
+    EXPECT_EQ(find_record_named("carbon dioxide", r), 1);
+    EXPECT_EQ(r.record_number, 2);
+    EXPECT_EQ(find_record_named("N-Butane", r), 1);
+    EXPECT_EQ(r.record_number, 3);
+    EXPECT_EQ(find_record_named("CARBON", r), 0);
+    EXPECT_EQ(r.record_number, 0);
+    EXPECT_EQ(find_record_named("", r), 0);
+}
+
+// The start-up check of the natural-gas components' records: every record
+// the table names must hold the name it gives.
+TEST_F(PropertyDatabaseTest, NaturalGasRecordsCheckedByName) {
+    auto read = [](int number, PropertyRecord& r) { return find_record(number, r) != 0; };
+    std::vector<std::string> names = numbered_names(71);
+    EXPECT_EQ(natural_gas_records_mismatched(read), (1u << 21) - 1);  // none of them holds its name
+    for (const NaturalGasComponent& c : natural_gas_components)
+        names[static_cast<std::size_t>(c.record_number - 1)] = std::string(c.database_name);
+    names[25] = "ETHYLENE";  // record 26, methane's
+    write_property_file(names);
+    EXPECT_EQ(natural_gas_records_mismatched(read), 1u);
+    names.resize(69);  // n-decane's record 71 missing
+    names[25] = "METHANE";
+    write_property_file(names);
+    EXPECT_EQ(natural_gas_records_mismatched(read), 1u << 13);
 }
 
 TEST_F(PropertyDatabaseTest, PartRecordAtTheEndIsNoRecord) {

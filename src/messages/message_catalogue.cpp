@@ -102,6 +102,14 @@ constexpr MessageLine lines[] = {
     {W, 26, 15, 16, "Cannot guarantee results of calculation.  Please"},
     {W, 26, 16, 16, "check all data for this tag prior to calculating"},
     {W, 26, 17, 16, "the sizing parameter!"},
+    // WARNING #27
+    {W, 27, 11, 0, "%s"},
+    {W, 27, 12, 13, "is outside the normal range of the equation of state."},
+    {W, 27, 13, 13, "The calculation goes on, but the uncertainty of the"},
+    {W, 27, 14, 13, "gas properties is larger than in the normal range!"},
+    // WARNING #28
+    {W, 28, 12, 14, "A mixture file holds at most 15 components; this"},
+    {W, 28, 13, 14, "gas analysis has %d.  The file was not saved!"},
     // WARNING #29
     {W, 29, 12, 16, "Liquid vapor pressure is above the pressure in the"},
     {W, 29, 13, 16, "meter:  Pv %.3f %s > P2 %.3f %s"},
@@ -255,6 +263,17 @@ constexpr MessageLine lines[] = {
     {E, 37, 12, 13, "The given max meter differential exceeds the allowable"},
     {E, 37, 13, 13, "pressure drop, i.e.,  downstream pressure is less than"},
     {E, 37, 14, 13, "an absolute vacuum which is not physically possible!"},
+    // ERROR #38
+    {E, 38, 11, 0, "%s"},
+    {E, 38, 12, 13, "is not one of the 21 components of the AGA-8 detail"},
+    {E, 38, 13, 13, "and GERG-2008 equations of state.  Remove it from the"},
+    {E, 38, 14, 13, "mixture or choose another equation of state!"},
+    // ERROR #39
+    {E, 39, 11, 0, "%s"},
+    {E, 39, 12, 13, "The equation of state gives no physical density of"},
+    {E, 39, 13, 13, "the gas at this pressure and temperature (a liquid-"},
+    {E, 39, 14, 13, "like or unstable state).  The properties could not"},
+    {E, 39, 15, 13, "be determined.  Aborting..."},
     // ERROR #40
     {E, 40, 12, 16, "The project file is in use by another program:"},
     {E, 40, 13, 18, "%s"},
@@ -343,6 +362,8 @@ constexpr MessageEntry entries[] = {
     with_values(W, 8, {}),
     with_values(W, 12, {11, 22, 17, 59}),
     with_values(W, 26, {}),
+    with_values(W, 27, {}),
+    with_values(W, 28, {}),
     with_values(W, 29, {}),
     with_values(W, 31, {11, 14, 15, 69}),
     // Plain errors.
@@ -351,7 +372,7 @@ constexpr MessageEntry entries[] = {
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
     plain(E, 24, msg_values), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
-    plain(E, 36, msg_values), plain(E, 37),
+    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values),
     plain(E, 40, msg_values), plain(E, 41, msg_values), plain(E, 42, msg_values),
     plain(E, 43), plain(E, 46), plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),

@@ -120,7 +120,7 @@ TEST(MessageLayout, CatalogueCarriesCodePageCharacters) {
     EXPECT_EQ(message_lines(MessageFamily::error, 6)[0].text, "Water vapor factor is only valid for gas and ");
     EXPECT_EQ(message_lines(MessageFamily::error, 36)[1].text, "data check file, \"%s.chk.\"  Cannot");
     EXPECT_EQ(find_message(MessageFamily::warning, 5), nullptr);
-    EXPECT_EQ(find_message(MessageFamily::error, 38), nullptr);
+    EXPECT_EQ(find_message(MessageFamily::error, 99), nullptr);
     EXPECT_TRUE(message_lines(MessageFamily::error, 99).empty());
 }
 

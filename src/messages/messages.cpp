@@ -38,7 +38,8 @@ enum class ValueShape : int8_t {
     max_beta,        // the largest beta, the calculated beta
     pressure_ratio,  // the least p2/p1 of the standard, the calculated p2/p1
     vapor_pressure,  // two absolute pressures in the pressure unit with its label
-    text,            // one text (a tag, a file name)
+    text,            // one text (a tag, a file name, a component, a quantity)
+    count,           // one whole number
 };
 
 struct ShapeRow {
@@ -53,7 +54,8 @@ constexpr ShapeRow kShapes[] = {
     {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::text},       {E, 20, ValueShape::vapor_pressure},
     {E, 21, ValueShape::vapor_pressure}, {E, 22, ValueShape::vapor_pressure},
     {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},      {W, 29, ValueShape::vapor_pressure},
-    {W, 31, ValueShape::pressure_ratio},
+    {W, 31, ValueShape::pressure_ratio}, {W, 27, ValueShape::text},       {W, 28, ValueShape::count},
+    {E, 38, ValueShape::text},           {E, 39, ValueShape::text},
 };
 
 ValueShape shape_of(const CalcMessage& m) {
@@ -80,7 +82,7 @@ public:
             logged_ = {v[0], v[1]};
             break;
         case ValueShape::reynolds:
-            set({m.text, v[0], v[1]});
+            set({std::string_view(m.text), v[0], v[1]});
             logged_ = {v[0]};
             logged_text_ = m.text;
             break;
@@ -100,8 +102,12 @@ public:
             logged_ = {v[0]};
             break;
         case ValueShape::text:
-            set({m.text});
+            set({std::string_view(m.text)});
             logged_text_ = m.text;
+            break;
+        case ValueShape::count:
+            set({v[0]});
+            logged_ = {v[0]};
             break;
         }
     }
@@ -279,3 +285,12 @@ void error_project_path_too_long(int length, int limit) {
     const std::array<MessageArg, 2> args{static_cast<double>(length), static_cast<double>(limit)};
     show_message(MessageFamily::error, 42, args);
 }
+void error_not_natural_gas_component(const char* name) {
+    show_calc_message(calc_error(38, {}, name != nullptr ? name : ""));
+}
+void error_no_physical_density(const char* where) { show_calc_message(calc_error(39, {}, where != nullptr ? where : "")); }
+void warn_natural_gas_range(const char* quantity) {
+    show_calc_message(calc_warning(27, {}, quantity != nullptr ? quantity : ""));
+}
+void warn_mixture_file_full(int components) { show_calc_message(calc_warning(28, {static_cast<double>(components)})); }
+

@@ -47,6 +47,16 @@ void error_not_openable_project(const std::string& what);
 // ERROR #42: a project path longer than the database can open.
 void error_project_path_too_long(int length, int limit);
 
+// The natural-gas equations of state: ERROR #38 with the name of a component
+// they do not take; ERROR #39 with the equation and the conditions where it
+// gives no physical density; WARNING #27 with the equation and the quantity
+// outside its normal range; WARNING #28 with the number of components of an
+// analysis too large for a mixture file.
+void error_not_natural_gas_component(const char* name);
+void error_no_physical_density(const char* where);
+void warn_natural_gas_range(const char* quantity);
+void warn_mixture_file_full(int components);
+
 // A message a calculation raised (or any message given as data): shown with
 // the values it carries, in the user's units.
 void show_calc_message(const CalcMessage& m);

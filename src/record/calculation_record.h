@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "record/fluid_analysis.h"
+
 // calc_type
 enum CalcType : int16_t {
     calc_bore = 0,
@@ -231,6 +233,8 @@ struct CalcRecord {
         uint16_t year = 0;
     } today;
     char net_dir[64] = {};
+    // The gas selection that filled the fluid data (record/fluid_analysis.h).
+    FluidAnalysis fluid_analysis;
 };
 
 extern CalcRecord calc_record;

@@ -8,9 +8,11 @@
 
 #include "config/settings.h"
 #include "config/units.h"
+#include "fluids/equations_of_state.h"
 #include "platform/program_title.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "record/fluid_analysis.h"
 #include "reports/form_geometry.h"
 #include "reports/sheet_values.h"
 #include "config/uncertainty_settings.h"
@@ -227,7 +229,13 @@ void fluid_line(PrintStream& out, FluidLine line) {
                          unit_label(q_viscosity).c_str());
         break;
     }
-    case FluidLine::k: print_field_line(out, "Specific Heat Ratio (Cp/Cv), k:%21s%6.4f", sp, r.k_or_fp); break;
+    case FluidLine::k:
+        // The natural-gas equations give the isentropic exponent, not Cp/Cv.
+        if (const FluidAnalysis* a = current_fluid_analysis(r); a != nullptr && is_natural_gas_method(a->eos_method))
+            print_field_line(out, "Isentropic Exponent, kappa:%25s%6.4f", sp, r.k_or_fp);
+        else
+            print_field_line(out, "Specific Heat Ratio (Cp/Cv), k:%21s%6.4f", sp, r.k_or_fp);
+        break;
     case FluidLine::db_gas:
         print_field_line(out, "Density (Base), Db:%28s%11.5f %s", sp, shown_density(r.base_prop),
                          density_label().c_str());
@@ -263,6 +271,25 @@ void fluid_line(PrintStream& out, FluidLine line) {
     }
 }
 
+// The gas selection that gave the fluid data, while they are still its own:
+// the equation of state and, for a mixture, each component with its mole
+// percent, two to a line.
+void gas_selection_lines(PrintStream& out) {
+    const FluidAnalysis* a = current_fluid_analysis(rec());
+    if (a == nullptr) return;
+    print_field_line(out, "Equation of State:%22s%s", sp, text(equation_of_state_name(a->eos_method)).c_str());
+    if (a->count == 0) return;
+    print_field_line(out, "Composition, Mol %%:");
+    for (int k = 0; k < a->count; k += 2) {
+        const auto i = static_cast<std::size_t>(k);
+        if (k + 1 < a->count)
+            print_field_line(out, "  %-22.22s%9.4f %%   %-22.22s%9.4f %%", a->names[i].data(),
+                             a->mole_fractions[i] * 100.0, a->names[i + 1].data(), a->mole_fractions[i + 1] * 100.0);
+        else
+            print_field_line(out, "  %-22.22s%9.4f %%", a->names[i].data(), a->mole_fractions[i] * 100.0);
+    }
+}
+
 void fluid_data(PrintStream& out) {
     using L = FluidLine;
     const CalcRecord& r = rec();
@@ -271,6 +298,7 @@ void fluid_data(PrintStream& out) {
     print_field_line(out, "Fluid:%34s%s", sp, r.fluid_name);
     print_field_line(out, "State-Units-Equation-Condition:%9s%s", sp,
                      flow_equation_text());
+    gas_selection_lines(out);
     auto lines = [&](std::initializer_list<L> list) {
         for (L l : list) fluid_line(out, l);
     };

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "fluids/equations_of_state.h"
 #include "messages/messages.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "record/fluid_analysis.h"
 #include "reports/calculation_sheet.h"
 #include "reports/calibration_sheet.h"
 #include "reports/data_sheet.h"
@@ -116,6 +118,41 @@ TEST_F(Sheets, CalculationSheetTapDigitViscosityFormAndCalcNumber) {
     lines = calculation_sheet();
     EXPECT_TRUE(has_line_containing(lines, "   0.00910 cPoise"));
     EXPECT_TRUE(has_line_containing(lines, "Calc Number: C-7 "));
+}
+
+// A gas selection's equation of state and, for a mixture, its components
+// two to a line with their mole percents; kappa named as what it is.  Once
+// the fluid data change the sheet shows none of it.
+TEST_F(Sheets, CalculationSheetNamesTheGasSelection) {
+    CalcRecord& r = calc_record;
+    std::vector<std::string> lines = calculation_sheet();
+    EXPECT_FALSE(has_line_containing(lines, "Equation of State:"));
+    EXPECT_TRUE(has_line_containing(lines, "Specific Heat Ratio (Cp/Cv), k:"));
+
+    const std::string_view names[] = {"METHANE", "NITROGEN", "CARBON DIOXIDE"};
+    const double x[] = {0.955, 0.03, 0.015};
+    remember_fluid_analysis(r, eos_aga8_detail, names, x);
+    lines = calculation_sheet();
+    // The value under the fluid's name.
+    const std::string eos = line_with(lines, "Equation of State:");
+    EXPECT_EQ(eos.find("AGA-8 DETAIL (2017)  "), line_with(lines, "State-Units-Equation-Condition:").find("GAS-VOLUME-PVT-BASE"));
+    EXPECT_TRUE(has_line_containing(lines, "Composition, Mol %:"));
+    EXPECT_TRUE(has_line_containing(lines, "  METHANE                 95.5000 %   NITROGEN                 3.0000 %"));
+    EXPECT_TRUE(has_line_containing(lines, "  CARBON DIOXIDE           1.5000 %"));
+    EXPECT_TRUE(has_line_containing(lines, "Isentropic Exponent, kappa:"));
+    EXPECT_FALSE(has_line_containing(lines, "(Cp/Cv)"));
+    EXPECT_TRUE(message_log().empty()) << "every line fits the form";
+
+    // A single gas by Soave-Redlich-Kwong: the equation only, k as Cp/Cv.
+    remember_fluid_analysis(r, eos_soave_redlich_kwong, {}, {});
+    lines = calculation_sheet();
+    EXPECT_TRUE(has_line_containing(lines, "SOAVE-REDLICH-KWONG"));
+    EXPECT_FALSE(has_line_containing(lines, "Composition"));
+    EXPECT_TRUE(has_line_containing(lines, "Specific Heat Ratio (Cp/Cv), k:"));
+
+    r.flow_prop += 0.001;  // typed over the selection's Zf
+    lines = calculation_sheet();
+    EXPECT_FALSE(has_line_containing(lines, "Equation of State:"));
 }
 
 TEST_F(Sheets, LiquidFlowWithSaturatedLiquidCorrection) {

@@ -28,6 +28,7 @@
 #include "reports/project_transfer.h"
 #include "screen/screen.h"
 #include "shell/batch_calculation.h"
+#include "shell/gas_command.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/meter_descriptions.h"
@@ -433,7 +434,8 @@ int print_command(const std::vector<std::string_view>& args, std::FILE* out, std
 }  // namespace
 
 bool is_script_command(std::string_view word) {
-    return word == "calc" || word == "batch" || word == "export" || word == "import" || word == "print";
+    return word == "calc" || word == "batch" || word == "export" || word == "import" || word == "print" ||
+           word == "gas";
 }
 
 int run_script_command(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -450,6 +452,7 @@ int run_script_command(int argc, const char* const* argv, std::FILE* out, std::F
     if (command == "export") status = export_command(args, out, err);
     if (command == "import") status = import_command(args, out, err);
     if (command == "print") status = print_command(args, out, err);
+    if (command == "gas") status = gas_command(args, out, err);
     set_backend(nullptr);
     // The result on standard output is what a script asked for: when it
     // could not all be written (a full disk behind a redirection, a closed

@@ -7,6 +7,7 @@
 //   quorvel print calc|data|calibration FILE.cal [-o FILE.txt]
 //   quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]
 //   quorvel print calibration FILE.cal --svg [-o FILE.svg]
+//   quorvel gas ...                    a gas's properties (shell/gas_command.h)
 //
 // They need no terminal: the calculation runs on an in-memory screen and
 // every message is written as text to standard error.  The settings are
@@ -27,7 +28,8 @@ inline constexpr std::string_view script_command_forms =
     "       quorvel import PROJECT.prj FILE.csv\n"
     "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n"
     "       quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]\n"
-    "       quorvel print calibration FILE.cal --svg [-o FILE.svg]\n";
+    "       quorvel print calibration FILE.cal --svg [-o FILE.svg]\n"
+    "       quorvel gas [--method detail|gerg|srk|rk|bwr] --pressure P --temperature T (--mix FILE.mix | KEY=PERCENT ...) [--json]\n";
 
 // True when the first argument names one of the commands above.
 bool is_script_command(std::string_view word);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "dialogs/natural_gas_analysis.h"
 #include "dialogs/pipe_id_dialog.h"
 #include "messages/messages.h"
 #include "platform/platform.h"
@@ -69,6 +70,7 @@ void startup() {
     set_alert_attribute(settings.attr_alert);
     set_record_date_today();
     record_new_defaults();
+    check_natural_gas_database();  // the records of the natural-gas components
     show_title_screen();
     if (backend().key_waiting()) get_key();
     clear_screen();

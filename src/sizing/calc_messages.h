@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,30 +22,31 @@ struct CalcMessage {
     //   WARNING #6, #7   Reynolds-number limit, the calculated Reynolds number
     //   WARNING #8       the calculated Reynolds number
     //   WARNING #12      largest beta, the calculated beta
+    //   WARNING #28      the number of components
     //   WARNING #31      least p2/p1 of the standard, the calculated p2/p1
     //   ERROR #20 to #23 vapour pressure, the base or flowing pressure (psia)
     //   WARNING #29      vapour pressure, the pressure in the meter at dPm (psia)
     std::array<double, 3> values{};
-    const char* text = "";  // a text value: "pipe" or "bore" of WARNING #6 and #7
+    // A text value: "pipe" or "bore" of WARNING #6 and #7, a tag or a file
+    // name; the component of ERROR #38, the equation and the conditions of
+    // ERROR #39, the quantity out of range of WARNING #27.
+    std::string text = {};
 
-    bool operator==(const CalcMessage& o) const {
-        return family == o.family && number == o.number && values == o.values &&
-               std::string_view(text) == std::string_view(o.text);
-    }
+    bool operator==(const CalcMessage& o) const = default;
 };
 
 using CalcMessages = std::vector<CalcMessage>;
 
-inline CalcMessage calc_warning(int number, std::initializer_list<double> values = {}, const char* text = "") {
-    CalcMessage m{MessageFamily::warning, number, {}, text};
+inline CalcMessage calc_warning(int number, std::initializer_list<double> values = {}, std::string_view text = {}) {
+    CalcMessage m{MessageFamily::warning, number, {}, std::string(text)};
     std::size_t i = 0;
     for (double v : values)
         if (i < m.values.size()) m.values[i++] = v;
     return m;
 }
 
-inline CalcMessage calc_error(int number, std::initializer_list<double> values = {}) {
-    CalcMessage m = calc_warning(number, values);
+inline CalcMessage calc_error(int number, std::initializer_list<double> values = {}, std::string_view text = {}) {
+    CalcMessage m = calc_warning(number, values, text);
     m.family = MessageFamily::error;
     return m;
 }

@@ -1,0 +1,61 @@
+#include "dialogs/mixture_files.h"
+
+#include <string>
+#include <string_view>
+
+#include "config/settings.h"
+#include "messages/file_errors.h"
+#include "record/calculation_record.h"
+#include "record/fixed_text.h"
+#include "screen/file_prompts.h"
+#include "screen/file_selection.h"
+#include "screen/keyboard.h"
+#include "screen/screen.h"
+
+void save_mixture_file(const MixtureFile& m) {
+    cut_extension(out_file_name);
+    if (prompt_file_name(out_file_name, settings.attr_menu) == 0 || out_file_name.empty()) return;
+    const std::string path = build_data_path(text_of(calc_record.data_dir), out_file_name, "mix");
+    if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
+    for (;;) {
+        const int err = write_mixture_file(path, m);
+        if (err == 0) return;
+        if (retry_device_error(err)) continue;
+        report_file_error(err);
+        return;
+    }
+}
+
+std::optional<MixtureFileRead> retrieve_mixture_file() {
+    const std::string_view dir = text_of(calc_record.data_dir);
+    const FileListColours colours{settings.attr_screen, settings.attr_alert, settings.bkg_color};
+    if (const int err = select_file(out_file_name, dir, "*.mix", colours); err != 0) {
+        report_file_error(err);
+        return std::nullopt;
+    }
+    if (out_file_name.empty()) return std::nullopt;
+    const std::string path = build_data_path(dir, out_file_name, "");
+    MixtureFileRead r;
+    for (;;) {
+        r = read_mixture_file(path);
+        if (r.error == 0 || !retry_device_error(r.error)) break;
+    }
+    if (r.error != 0) {
+        report_file_error(r.error);
+        return std::nullopt;
+    }
+    return r;
+}
+
+bool confirm_unsaved_exit(std::string_view title, std::string_view warning) {
+    constexpr int top = 12, left = 13, bottom = 15, right = 67, text_col = 15;
+    tone(10, 250);
+    Window w;
+    window_dn(1, w, top, left, bottom, right, settings.attr_alert, true);
+    window_title(1, w, title, settings.attr_alert);
+    put_text(warning, 13, text_col, settings.attr_alert);
+    put_text("you exit now!  Do you still want to exit (y/n)?", 14, text_col, settings.attr_alert);
+    const int yes = yes_no_key();
+    window_up(w);
+    return yes == 1;
+}

@@ -1,0 +1,348 @@
+#include "shell/gas_command.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "config/settings.h"
+#include "config/units.h"
+#include "dialogs/fluid_selection.h"
+#include "fluids/database_fluids.h"
+#include "fluids/equations_of_state.h"
+#include "fluids/mixture_file.h"
+#include "fluids/natural_gas.h"
+#include "fluids/natural_gas_ranges.h"
+#include "fluids/property_database.h"
+#include "messages/message_collector.h"
+#include "numeric/rounding.h"
+#include "platform/text_encoding.h"
+#include "record/calculation_record.h"
+#include "record/fixed_text.h"
+
+namespace {
+
+constexpr const char* usage_text =
+    "Usage: quorvel gas [--method detail|gerg|srk|rk|bwr] --pressure P --temperature T\n"
+    "                   (--mix FILE.mix | KEY=PERCENT ...) [--json]\n"
+    "Try 'quorvel --help' for more information.\n";
+
+int usage(std::FILE* err, const std::string& why) {
+    std::fprintf(err, "quorvel gas: %s\n", why.c_str());
+    std::fputs(usage_text, err);
+    return 2;
+}
+
+struct Method {
+    std::string_view word;
+    int code;
+};
+constexpr Method methods[] = {
+    {"detail", eos_aga8_detail},         {"gerg", eos_gerg_2008},         {"srk", eos_soave_redlich_kwong},
+    {"rk", eos_redlich_kwong},           {"bwr", eos_benedict_webb_rubin},
+};
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// A number followed by an optional unit ("500psig", "3.5 MPa", "60").
+bool number_and_unit(std::string_view text, double& value, std::string& unit) {
+    const std::string s(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || errno == ERANGE || !std::isfinite(value)) return false;
+    std::string rest(end);
+    while (!rest.empty() && rest.front() == ' ') rest.erase(rest.begin());
+    unit = lower(rest);
+    return true;
+}
+
+// An absolute pressure in psia: with a unit, or in the pressure unit (gauge
+// or absolute) of the settings.
+std::optional<double> pressure_psia(std::string_view text) {
+    double v = 0.0;
+    std::string unit;
+    if (!number_and_unit(text, v, unit)) return std::nullopt;
+    const double atm = calc_record.atm_pressure;
+    if (unit.empty()) return pressure_from_display(from_display(q_pressure, v));
+    if (unit == "psia") return v;
+    if (unit == "psig") return v + atm;
+    if (unit == "pa") return v / 1000.0 / kpa_per_psi;
+    if (unit == "kpa") return v / kpa_per_psi;
+    if (unit == "mpa") return v * 1000.0 / kpa_per_psi;
+    if (unit == "bar" || unit == "bara") return v * 100.0 / kpa_per_psi;
+    if (unit == "barg") return v * 100.0 / kpa_per_psi + atm;
+    return std::nullopt;
+}
+
+// A temperature in degrees Rankine: with a unit, or in the temperature scale
+// of the settings.
+std::optional<double> temperature_rankine(std::string_view text) {
+    double v = 0.0;
+    std::string unit;
+    if (!number_and_unit(text, v, unit)) return std::nullopt;
+    if (unit.empty()) return temp_from_display(v);
+    if (unit == "k") return v * 1.8;
+    if (unit == "r" || unit == "degr") return v;
+    if (unit == "degf") return v + 459.67;
+    if (unit == "degc") return (v + 273.15) * 1.8;
+    return std::nullopt;
+}
+
+// One component as the command line or the mixture file gives it.
+struct Component {
+    std::string given;        // as typed (or the record number of a file)
+    PropertyRecord record{};  // its database record, when read
+    bool have_record = false;
+    int method_component = -1;
+    double amount = 0.0;      // mole percent
+};
+
+std::string record_name(const Component& c) {
+    return c.have_record ? std::string(text_of(c.record.name)) : c.given;
+}
+
+void write_messages(const MessageCollector& collector, std::FILE* err) {
+    for (const CollectedMessage& m : collector.messages())
+        std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
+}
+
+std::string json_number(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%#.17g", v);  // 17 significant digits, trailing zeros kept
+    return buf;
+}
+
+struct Result {
+    std::string method;
+    std::string name;
+    double z = 0.0, kappa = 0.0, molar_mass = 0.0, density = 0.0, mass_density = 0.0;
+    double speed_of_sound = NAN;
+    std::vector<std::string> flags;
+};
+
+void print_result(const Result& r, bool json, std::FILE* out) {
+    if (json) {
+        auto quantity = [](double v, const char* unit) {
+            return "{\"value\": " + json_number(v) + ", \"unit\": \"" + unit + "\"}";
+        };
+        std::string flags;
+        for (std::size_t i = 0; i < r.flags.size(); ++i) flags += (i ? ", \"" : "\"") + r.flags[i] + "\"";
+        std::fprintf(out,
+                     "{\n  \"method\": \"%s\",\n  \"z\": %s,\n  \"kappa\": %s,\n  \"molar_mass\": %s,\n"
+                     "  \"density\": %s,\n  \"mass_density\": %s,\n  \"speed_of_sound\": %s,\n  \"flags\": [%s]\n}\n",
+                     r.method.c_str(), quantity(r.z, "").c_str(), quantity(r.kappa, "").c_str(),
+                     quantity(r.molar_mass, "g/mol").c_str(), quantity(r.density, "mol/l").c_str(),
+                     quantity(r.mass_density, "kg/m3").c_str(), quantity(r.speed_of_sound, "m/s").c_str(),
+                     flags.c_str());
+        return;
+    }
+    std::fprintf(out, "Equation of state   %s\n", r.name.c_str());
+    std::fprintf(out, "Z                   %.10g\n", r.z);
+    std::fprintf(out, "Molar density       %.10g mol/l\n", r.density);
+    std::fprintf(out, "Mass density        %.10g kg/m3\n", r.mass_density);
+    std::fprintf(out, "Molar mass          %.10g g/mol\n", r.molar_mass);
+    std::fprintf(out, "Kappa               %.10g\n", r.kappa);
+    if (std::isfinite(r.speed_of_sound))
+        std::fprintf(out, "Speed of sound      %.10g m/s\n", r.speed_of_sound);
+    else
+        std::fputs("Speed of sound      not given by this equation\n", out);
+    std::string flags;
+    for (const std::string& f : r.flags) flags += (flags.empty() ? "" : " ") + f;
+    std::fprintf(out, "Range flags         %s\n", flags.empty() ? "normal" : flags.c_str());
+}
+
+// The natural-gas equations on the composition.
+int natural_gas_result(int code, const std::vector<Component>& gas, double total, double t_k, double p_kpa,
+                       Result& result, std::FILE* err) {
+    MessageCollector collector;
+    GasComposition x{};
+    for (const Component& c : gas) {
+        if (c.method_component < 0) {
+            error_not_natural_gas_component(record_name(c).c_str());
+            write_messages(collector, err);
+            return 1;
+        }
+        x[static_cast<std::size_t>(c.method_component)] += c.amount / total;
+    }
+    const NaturalGasEquation e = natural_gas_equation(code, x);
+    const GasState s = natural_gas_state(e, t_k, p_kpa);
+    if (!s.physical()) {
+        char where[96];
+        std::snprintf(where, sizeof where, "%s at %.2f K and %.3f kPa", std::string(natural_gas_short_name(code)).c_str(),
+                      t_k, p_kpa);
+        error_no_physical_density(where);
+        write_messages(collector, err);
+        return 1;
+    }
+    result.z = s.z;
+    result.kappa = s.kappa;
+    result.molar_mass = s.molar_mass;
+    result.density = s.density;
+    result.mass_density = s.mass_density();
+    result.speed_of_sound = s.speed_of_sound;
+    if (code == eos_aga8_detail) {
+        const GasRange comp = detail_composition_range(x).range;
+        const GasRange state = detail_state_range(t_k, p_kpa).range;
+        if (comp != GasRange::normal) result.flags.push_back("detail_comp_range=" + std::string(detail_range_word(comp)));
+        if (state != GasRange::normal) result.flags.push_back("detail_tp_range=" + std::string(detail_range_word(state)));
+    } else {
+        const GasRange state = gerg_state_range(t_k, p_kpa).range;
+        if (state != GasRange::normal) result.flags.push_back("gerg_tp_range=" + std::string(gerg_range_word(state)));
+    }
+    return 0;
+}
+
+// The equations of the database fluids (Redlich-Kwong, Soave-Redlich-Kwong,
+// Benedict-Webb-Rubin) as the gas selection computes them.
+int database_result(int code, const std::vector<Component>& gas, double total, double temp_r, double p_psia,
+                    Result& result, std::FILE* err) {
+    MessageCollector collector;
+    ComponentTable table;
+    const bool single = gas.size() == 1;
+    // The command's own record (the messages show its pressures).
+    CalcRecord& rec = calc_record;
+    rec.flow_pressure = p_psia;
+    rec.flow_temp = temp_r;
+    FluidMessages messages;
+    for (const Component& c : gas) {
+        MixtureComponent& m = table[table.count++];
+        set_component_record(m, c.record, FluidKind::gas, code);
+        m.mole_fraction = c.amount / total;
+        if (!single) component_vapor_pressures(m, FluidKind::gas, false, rec.base_temp, rec.flow_temp, messages);
+    }
+    show_calc_messages(messages);
+    const FluidResult r = gas_properties(rec, table, code, single);
+    show_calc_messages(r.messages);
+    write_messages(collector, err);
+    if (r.ended || !(r.zf > 0.0)) return 1;
+    constexpr double kg_m3_per_lb_ft3 = 16.01846337396;
+    result.z = r.zf;
+    result.kappa = rec.k_or_fp;
+    result.molar_mass = rec.mw_or_vapor;
+    result.mass_density = r.rho_f * kg_m3_per_lb_ft3;
+    result.density = result.mass_density / result.molar_mass;
+    return 0;
+}
+
+}  // namespace
+
+int gas_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
+    const Method* method = &methods[0];
+    std::optional<double> p_psia, temp_r;
+    std::string mix;
+    bool json = false;
+    std::vector<Component> gas;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        const bool has_value = i + 1 < args.size();
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--method" && has_value) {
+            method = nullptr;
+            for (const Method& m : methods)
+                if (m.word == args[i + 1]) method = &m;
+            if (method == nullptr) return usage(err, "no method " + std::string(args[i + 1]));
+            ++i;
+        } else if (a == "--pressure" && has_value) {
+            p_psia = pressure_psia(args[++i]);
+            if (!p_psia) return usage(err, "cannot read the pressure " + std::string(args[i]));
+        } else if (a == "--temperature" && has_value) {
+            temp_r = temperature_rankine(args[++i]);
+            if (!temp_r) return usage(err, "cannot read the temperature " + std::string(args[i]));
+        } else if (a == "--mix" && has_value) {
+            mix = args[++i];
+        } else if (const std::size_t eq = a.find('='); eq != std::string_view::npos && eq > 0 && a.front() != '-') {
+            Component c;
+            c.given = a.substr(0, eq);
+            double percent = 0.0;
+            std::string rest;
+            if (!number_and_unit(a.substr(eq + 1), percent, rest) || !rest.empty() || percent < 0.0)
+                return usage(err, "cannot read the mole percent of " + c.given);
+            c.amount = percent;
+            gas.push_back(c);
+        } else {
+            return usage(err, "cannot read the argument " + std::string(a));
+        }
+    }
+    if (!p_psia || !temp_r) return usage(err, "the pressure and the temperature are needed");
+    if (mix.empty() == gas.empty()) return usage(err, "give the gas either as --mix FILE.mix or as KEY=PERCENT");
+    if (!(*p_psia > 0.0) || !(*temp_r > 0.0)) return usage(err, "the absolute pressure and temperature must be above 0");
+
+    const bool natural_gas = is_natural_gas_method(method->code);
+    if (!mix.empty()) {
+        const MixtureFileRead m = read_mixture_file(mix);
+        if (m.error != 0) {
+            std::fprintf(err, "quorvel: %s: %s\n", mix.c_str(), std::strerror(m.error));
+            return 1;
+        }
+        if (!m.usable || m.mixture.count == 0) {
+            std::fprintf(err, "quorvel: %s: not a mixture file\n", mix.c_str());
+            return 1;
+        }
+        for (int k = 0; k < m.mixture.count; ++k) {
+            Component c;
+            c.given = std::to_string(m.mixture.record_numbers[static_cast<std::size_t>(k)]);
+            clear_record(c.record);
+            if (find_record(m.mixture.record_numbers[static_cast<std::size_t>(k)], c.record) == 0) {
+                std::fprintf(err, "quorvel: %s: the properties database has no record %s\n", mix.c_str(),
+                             c.given.c_str());
+                return 1;
+            }
+            c.have_record = true;
+            c.method_component = natural_gas_component_of(c.record);
+            c.amount = m.mixture.mole_fractions[static_cast<std::size_t>(k)] * 100.0;
+            gas.push_back(c);
+        }
+    } else {
+        for (Component& c : gas) {
+            const int k = natural_gas_component_by_key(c.given);
+            clear_record(c.record);
+            if (k >= 0) {
+                c.method_component = k;
+                // The cubic equations need the component's record.
+                if (!natural_gas && find_record(natural_gas_components[static_cast<std::size_t>(k)].record_number, c.record) == 0) {
+                    std::fprintf(err, "quorvel: the properties database has no record for %s\n", c.given.c_str());
+                    return 1;
+                }
+                c.have_record = !natural_gas;
+            } else if (find_record_named(c.given, c.record) != 0) {
+                c.have_record = true;
+                c.method_component = natural_gas_component_of(c.record);
+            } else {
+                return usage(err, "no component " + c.given + " (a key of the natural-gas components or a database name)");
+            }
+        }
+    }
+    double total = 0.0;
+    for (std::size_t i = 0; i < gas.size(); ++i) {
+        total += gas[i].amount;
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool same = gas[i].have_record && gas[j].have_record
+                                  ? gas[i].record.record_number == gas[j].record.record_number
+                                  : gas[i].method_component >= 0 && gas[i].method_component == gas[j].method_component;
+            if (same) return usage(err, "the component " + gas[i].given + " is given twice");
+        }
+    }
+    if (!(total > 0.0)) return usage(err, "the mole percents add up to 0");
+    if (round_to(total, 6) != 100.0)
+        std::fprintf(err, "quorvel gas: the mole percents add up to %.6g; normalised to 100\n", total);
+
+    Result result;
+    result.method = std::string(method->word);
+    result.name = std::string(equation_of_state_name(method->code));
+    const int status = natural_gas ? natural_gas_result(method->code, gas, total, *temp_r / 1.8, *p_psia * kpa_per_psi,
+                                                        result, err)
+                                   : database_result(method->code, gas, total, *temp_r, *p_psia, result, err);
+    if (status != 0) return status;
+    print_result(result, json, out);
+    return 0;
+}
