@@ -179,4 +179,4 @@ int delete_calculation_file() {
     return 1;
 }
 
-bool confirm_discard_unsaved() { return confirm_no_yes("DISCARD UNSAVED TAG?"); }
+bool confirm_discard_unsaved() { return confirm_no_yes(discard_unsaved_question); }

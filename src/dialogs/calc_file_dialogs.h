@@ -58,6 +58,8 @@ int delete_calculation_file();
 
 // "Yes" in the box that asks before an unsaved tag is dropped.
 bool confirm_discard_unsaved();
+// Its question, which the exit box asks too.
+inline constexpr std::string_view discard_unsaved_question = "DISCARD UNSAVED TAG?";
 
 // The name a calculation file was last saved under or opened from ("" after
 // a new calculation); the save prompt starts from it.

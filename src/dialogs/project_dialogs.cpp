@@ -40,8 +40,7 @@ bool load_tag(ProjectFile& project, const std::string& tag) {
     for (;;) {
         const ProjectStatus s = project.load(tag, bytes);
         if (s == ProjectStatus::ok) break;
-        if (project_failure_retry(s == ProjectStatus::not_found ? ProjectStatus::not_a_project : s,
-                                  project.error_number()))
+        if (project_failure_retry(s == ProjectStatus::not_found ? ProjectStatus::not_a_project : s, project))
             continue;
         return false;
     }
@@ -92,19 +91,29 @@ int retrieve_project_calc(ProjectFile& project) {
     });
 }
 
-bool project_failure_retry(ProjectStatus status, int err) {
+bool project_failure_retry(ProjectStatus status, const ProjectFile& project) {
     switch (status) {
         case ProjectStatus::ok:
             return false;
         case ProjectStatus::not_a_project:
-        case ProjectStatus::newer_version:
             show_error(err_bad_file);
+            return false;
+        case ProjectStatus::not_regular:
+        case ProjectStatus::newer_version:
+            error_not_openable_project(project.refusal());
+            return false;
+        case ProjectStatus::busy:
+            error_project_in_use(project.holder().empty() ? "which one, the system does not say" : project.holder());
+            return false;
+        case ProjectStatus::path_too_long:
+            error_project_path_too_long(project.path_length(), project.path_room());
             return false;
         case ProjectStatus::not_found:
         case ProjectStatus::exists:
         case ProjectStatus::failed:
             break;
     }
+    const int err = project.error_number();
     if (retry_device_error(err)) return true;
     report_file_error(err != 0 ? err : EACCES);  // a refusal without a cause: access denied
     return false;

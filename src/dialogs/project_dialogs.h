@@ -25,8 +25,11 @@ void list_project_tags(ProjectFile& project);
 // blocks cannot be used gives ERROR #17 and the list again.
 int retrieve_project_calc(ProjectFile& project);
 
-// Shows why a project operation failed: ERROR #17 for a file that is not a
-// project of this program, is damaged or was written by a later version;
-// the DOS ERROR of err otherwise (a device error goes to the critical-error
+// Shows why an operation on project failed: ERROR #17 for a file that is not
+// a project of this program or is damaged; ERROR #41 for a link, a
+// directory, a FIFO or a device, or a project of a later version (what it
+// is); ERROR #40 when another program holds it locked (which, where the
+// system tells); ERROR #42 for a path too long to open; the DOS ERROR of the
+// project's errno otherwise (a device error goes to the critical-error
 // dialog first).  Returns true when the user asked to retry.
-bool project_failure_retry(ProjectStatus status, int err);
+bool project_failure_retry(ProjectStatus status, const ProjectFile& project);

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int error_missing_database = 24;
 
 // ---- Layout ----
 constexpr int title_row = 1;
@@ -274,7 +273,7 @@ bool Browser::handle(int key) {
 
 int browse_properties() {
     if (property_file_path().empty()) {
-        show_error(error_missing_database);
+        error_missing_database(property_file_places());
         return 0;
     }
     Window w;

@@ -179,12 +179,18 @@ TEST_F(PropertyBrowserTest, KeysSwitchAndEditTheSearch) {
     EXPECT_EQ(browser_beeps(), 3);
 }
 
-TEST_F(PropertyBrowserTest, MissingDatabaseShowsError24) {
+// ERROR #24 says where the database was looked for: here, the current
+// directory alone (the test's search).
+TEST_F(PropertyBrowserTest, MissingDatabaseShowsError24WithWhereItWasLookedFor) {
     keys.push_key(key_enter);  // ERROR #24 waits for a key
     EXPECT_EQ(browse_properties(), 0);
     ASSERT_EQ(message_log().size(), 1u);
     EXPECT_EQ(message_log()[0].family, MessageFamily::error);
     EXPECT_EQ(message_log()[0].number, 24);
+    EXPECT_EQ(shown_as(15, 16, "Looked for as:"), "Looked for as:");
+    const std::string here = (dir.path() / "property.dat").string();
+    EXPECT_EQ(shown(16, 18, 17 + static_cast<int>(here.size())), here);
+    EXPECT_EQ(property_file_places(), std::vector<std::string>{here});
 }
 
 }  // namespace

@@ -171,8 +171,10 @@ TEST_F(SteamFormulationScreens, ValuesOfThePublishedStates) {
         EXPECT_NEAR(r.viscosity / (c.mu * 1000.0), 1.0, 1e-9);
         EXPECT_EQ(text_of(r.fluid_name), c.name);
     }
-    // The base density of water at 60 deg F, 14.696 psia (region 1).
+    // The base density of water at 60 deg F, 14.696 psia (region 1), and the
+    // vapour pressure of the last water, psat(300 K) of the published table.
     EXPECT_NEAR(calc_record.base_prop, 62.37, 0.01);
+    EXPECT_NEAR(calc_record.mw_or_vapor * mpa_per_psi, 0.353658941e-2, 0.5e-11);
 }
 
 // ERROR #18 and #19 on the wrong side of the saturation line as under

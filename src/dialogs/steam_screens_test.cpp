@@ -227,7 +227,7 @@ TEST_F(SteamScreens, CompressedWaterAtSixtyDegrees) {
     EXPECT_NEAR(r.base_prop, 62.37, 0.01);
     EXPECT_NEAR(r.viscosity, 1.12, 0.01);
     EXPECT_EQ(r.k_or_fp, 1.0);
-    EXPECT_DOUBLE_EQ(r.mw_or_vapor, 18.01534);
+    EXPECT_NEAR(r.mw_or_vapor, 0.2563, 0.0005);  // the vapour pressure, psia
     EXPECT_EQ(r.flow_equation, eq_liq_mass_density);
     EXPECT_EQ(text_of(r.fluid_name), "WATER");
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "record/fixed_text.h"
@@ -24,16 +25,23 @@ std::string installed_path() {
 
 std::string build_tree_path() { return join_path(QUORVEL_BUILD_DATA_DIR, local_name); }
 
+// The places searched, in order: the bare name (the current directory),
+// the installed copy, the build tree.
+std::vector<std::string> candidates() {
+    std::vector<std::string> places{local_name};
+    if (local_only) return places;
+    for (std::string p : {installed_path(), build_tree_path()})
+        if (!p.empty()) places.push_back(std::move(p));
+    return places;
+}
+
 // The first place that holds a readable regular file: its open descriptor,
 // or -1 when there is none.
 int open_database(std::string* path_out = nullptr) {
-    const std::string candidates[] = {local_name, installed_path(), build_tree_path()};
-    const std::size_t count = local_only ? 1 : std::size(candidates);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (candidates[i].empty()) continue;
-        const int fd = open_regular_for_reading(candidates[i]);
+    for (const std::string& candidate : candidates()) {
+        const int fd = open_regular_for_reading(candidate);
         if (fd >= 0) {
-            if (path_out) *path_out = candidates[i];
+            if (path_out) *path_out = candidate;
             return fd;
         }
     }
@@ -133,6 +141,18 @@ std::string property_file_path() {
     std::string path;
     const FileDescriptor file(open_database(&path));
     return file.fd >= 0 ? path : std::string();
+}
+
+std::vector<std::string> property_file_places() {
+    std::vector<std::string> places = candidates();
+    for (std::string& p : places) {
+        if (!p.starts_with('/')) p = join_path(working_directory(), p);
+        // "/usr/bin/../share/quorvel" as the user would write it.
+        std::error_code ec;
+        const auto normal = std::filesystem::path(p).lexically_normal();
+        if (!ec) p = normal.string();
+    }
+    return places;
 }
 
 void property_file_search_local_only(bool on) { local_only = on; }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fluids/property_record.h"
 
@@ -58,6 +59,10 @@ int find_record_named(std::string_view name, PropertyRecord& record);
 
 // The path of the database that would be read, or "" when there is none.
 std::string property_file_path();
+
+// Where the database is looked for, in that order, as absolute paths (the
+// current directory first); what ERROR #24 and --help name.
+std::vector<std::string> property_file_places();
 
 // Test hook: when on, only the current directory is searched, so a test can
 // see the program without any database.

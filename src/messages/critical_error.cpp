@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/settings.h"
+#include "messages/message_collector.h"
 #include "messages/message_layout.h"
 #include "messages/messages.h"
 #include "platform/platform.h"
@@ -79,6 +80,13 @@ CriticalAnswer critical_error_handler(int device_word, int code) {
     const std::array<MessageArg, 1> args{std::string_view(letter)};
     std::size_t next = 0;
     const std::string text = format_message_text(s->message, args, next);
+    // Nobody to answer (a command for scripts, a batch): the message is kept
+    // with the others and the operation fails, as after abort, but the
+    // program goes on to report it.
+    if (MessageCollector* c = active_message_collector()) {
+        c->add({MessageFamily::system_error, s->number, message_title(MessageFamily::system_error, s->number), {text}});
+        return CriticalAnswer::fail;
+    }
     const int attr = settings.attr_alert;
 
     Window w;

@@ -19,6 +19,8 @@ enum class CriticalAnswer { retry, abort, fail };
 // retry; "A)BORT, R)ETRY" takes only A, a, R and r, and abort clears the
 // screen, restores the cursor and the terminal and ends the program (it does
 // not return).  A code without a message shows nothing and answers fail.
+// While a message collector is in force nothing is shown or asked: the
+// SYSTEM ERROR is collected and the answer is fail.
 CriticalAnswer critical_error_handler(int device_word, int code);
 
 // After a file or printer operation failed with errno err: a read-only file

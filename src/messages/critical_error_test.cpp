@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "config/settings.h"
+#include "messages/file_errors.h"
+#include "messages/message_collector.h"
 #include "messages/messages.h"
 #include "messages/screen_snapshots_test.h"
 
@@ -114,6 +116,27 @@ void report_screen_on_exit() {
     for (uint16_t cell : video.cells) blank = blank && cell == 0x0720;
     std::fprintf(stderr, blank ? "restored on a clear screen, cursor %d-%d\n" : "screen not cleared\n",
                  video.cursor_begin, video.cursor_end);
+}
+
+// A command for scripts has nobody to answer: the SYSTEM ERROR is kept with
+// the other messages, the operation fails, and no key is waited for (none is
+// queued: a read would fail the test).
+TEST_F(CriticalErrorTest, WhileMessagesAreCollectedNothingIsAskedAndTheOperationFails) {
+    const auto before = screen_cells();
+    {
+        MessageCollector collector;
+        EXPECT_FALSE(critical_error_for_errno(EIO));
+        EXPECT_FALSE(critical_error_for_errno(EROFS));
+        ASSERT_EQ(collector.messages().size(), 2u);
+        EXPECT_EQ(collector.messages()[0].title, "SYSTEM ERROR #5");
+        EXPECT_EQ(collector.messages()[1].title + ": " + collector.messages()[1].text(),
+                  "SYSTEM ERROR #1: Disk write-protected!");
+    }
+    EXPECT_EQ(screen_cells(), before);
+    // The same as one line of text, for a report on standard error.
+    EXPECT_EQ(file_error_text(EROFS), "SYSTEM ERROR #1: Disk write-protected!");
+    EXPECT_EQ(file_error_text(ENOSPC),
+              "DOS ERROR #6: No space left on storage device! -----> ABORTING OPERATION <-----");
 }
 
 TEST_F(CriticalErrorTest, AbortClearsTheScreenAndEndsLikeANormalExit) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "messages/critical_error.h"
+#include "messages/message_collector.h"
 #include "messages/messages.h"
 
 namespace {
@@ -33,4 +34,15 @@ int dos_code_for(int err) {
 void report_file_error(int err) {
     if (device_error(err)) return;  // the critical-error dialog has shown it
     show_dos_error(dos_code_for(err));
+}
+
+std::string file_error_text(int err) {
+    MessageCollector collector;
+    if (device_error(err))
+        critical_error_for_errno(err);
+    else
+        show_dos_error(dos_code_for(err));
+    std::string text;
+    for (const CollectedMessage& m : collector.messages()) text += (text.empty() ? "" : " ") + m.title + ": " + m.text();
+    return text;
 }

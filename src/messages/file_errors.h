@@ -2,6 +2,8 @@
 // calculation, mixture, print and project files) reaches the user.
 #pragma once
 
+#include <string>
+
 // Device errors (EROFS: write-protected, EIO: general failure) belong to the
 // critical-error dialog (SYSTEM ERROR #1 or #5), which answers retry or
 // abort.  Returns true when the operation is to be repeated; false for any
@@ -17,3 +19,8 @@ int dos_code_for(int err);
 
 // show_dos_error for errno; device errors were shown by the critical-error dialog.
 void report_file_error(int err);
+
+// The message report_file_error shows for errno, as one line of text
+// ("DOS ERROR #6: No space left on storage device! ..."; a device error as
+// its SYSTEM ERROR), for a report written to a file or standard error.
+std::string file_error_text(int err);

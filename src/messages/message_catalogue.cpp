@@ -97,9 +97,11 @@ constexpr MessageLine lines[] = {
     // WARNING #26
     {W, 26, 12, 16, "Error encountered importing  data for tag number"},
     {W, 26, 13, 34, "%-12s"},
-    {W, 26, 14, 16, "Cannot guarantee results of calculation.  Please"},
-    {W, 26, 15, 16, "check all data for this tag prior to calculating"},
-    {W, 26, 16, 16, "the sizing parameter!"},
+    // Why the row was skipped: the column at fault and what is wrong there.
+    {W, 26, 14, 16, "%s"},
+    {W, 26, 15, 16, "Cannot guarantee results of calculation.  Please"},
+    {W, 26, 16, 16, "check all data for this tag prior to calculating"},
+    {W, 26, 17, 16, "the sizing parameter!"},
     // WARNING #27
     {W, 27, 11, 0, "%s"},
     {W, 27, 12, 13, "is outside the normal range of the equation of state."},
@@ -108,6 +110,11 @@ constexpr MessageLine lines[] = {
     // WARNING #28
     {W, 28, 12, 14, "A mixture file holds at most 15 components; this"},
     {W, 28, 13, 14, "gas analysis has %d.  The file was not saved!"},
+    // WARNING #29
+    {W, 29, 12, 16, "Liquid vapor pressure is above the pressure in the"},
+    {W, 29, 13, 16, "meter:  Pv %.3f %s > P2 %.3f %s"},
+    {W, 29, 14, 16, "The liquid may flash or cavitate.  Please check the"},
+    {W, 29, 15, 16, "flowing pressure and the differential!"},
     // WARNING #31
     {W, 31, 12, 16, "The pressure ratio p2/p1 must be at least %4.2f for"},
     {W, 31, 13, 16, "the selected standard.  Calculated p2/p1 is %5.3f."},
@@ -201,6 +208,11 @@ constexpr MessageLine lines[] = {
     // ERROR #24
     {E, 24, 12, 16, "The properties database file \"PROPERTY.DAT\" is not"},
     {E, 24, 13, 16, "present. Cannot access the properties database!"},
+    // Where it was looked for, the current directory first.
+    {E, 24, 15, 16, "Looked for as:"},
+    {E, 24, 16, 18, "%s"},
+    {E, 24, 17, 18, "%s"},
+    {E, 24, 18, 18, "%s"},
     // ERROR #25
     {E, 25, 12, 16, "This fluid component exists in the mixture table."},
     {E, 25, 13, 16, "To change, revise the mole fraction."},
@@ -262,6 +274,18 @@ constexpr MessageLine lines[] = {
     {E, 39, 13, 13, "the gas at this pressure and temperature (a liquid-"},
     {E, 39, 14, 13, "like or unstable state).  The properties could not"},
     {E, 39, 15, 13, "be determined.  Aborting..."},
+    // ERROR #40
+    {E, 40, 12, 16, "The project file is in use by another program:"},
+    {E, 40, 13, 18, "%s"},
+    {E, 40, 14, 16, "Please try again when it has finished with the file!"},
+    // ERROR #41
+    {E, 41, 12, 16, "This file %s."},
+    {E, 41, 13, 16, "It cannot be opened as a project file; it has"},
+    {E, 41, 14, 16, "been left as it is."},
+    // ERROR #42
+    {E, 42, 12, 15, "The path of the project file is %d characters long."},
+    {E, 42, 13, 15, "A project file can be opened under a path of at most"},
+    {E, 42, 14, 15, "%d characters.  Please use a shorter path!"},
     // ERROR #43
     {E, 43, 12, 16, "Sizing parameter  not calculated.   Must calculate"},
     {E, 43, 13, 16, "before the flow uncertainty can be shown!"},
@@ -344,15 +368,17 @@ constexpr MessageEntry entries[] = {
     with_values(W, 26, {}),
     with_values(W, 27, {}),
     with_values(W, 28, {}),
+    with_values(W, 29, {}),
     with_values(W, 31, {11, 14, 15, 69}),
     // Plain errors.
     plain(E, 1), plain(E, 2), plain(E, 3), plain(E, 4), plain(E, 5), plain(E, 6), plain(E, 7),
     plain(E, 8), plain(E, 9), plain(E, 10), plain(E, 11), plain(E, 12), plain(E, 13),
     plain(E, 14), plain(E, 15), plain(E, 16), plain(E, 17), plain(E, 18), plain(E, 19),
-    plain(E, 24), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
+    plain(E, 24, msg_values), plain(E, 25), plain(E, 26), plain(E, 27), plain(E, 28), plain(E, 29),
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
-    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values), plain(E, 43),
-    plain(E, 45, msg_values), plain(E, 46), plain(E, 47),
+    plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values),
+    plain(E, 40, msg_values), plain(E, 41, msg_values), plain(E, 42, msg_values),
+    plain(E, 43), plain(E, 45, msg_values), plain(E, 46), plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

@@ -53,9 +53,9 @@ constexpr ShapeRow kShapes[] = {
     {W, 6, ValueShape::reynolds},        {W, 7, ValueShape::reynolds},    {W, 8, ValueShape::reynolds_only},
     {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::text},       {E, 20, ValueShape::vapor_pressure},
     {E, 21, ValueShape::vapor_pressure}, {E, 22, ValueShape::vapor_pressure},
-    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},      {W, 31, ValueShape::pressure_ratio},
-    {W, 27, ValueShape::text},           {W, 28, ValueShape::count},      {E, 38, ValueShape::text},
-    {E, 39, ValueShape::text},
+    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},      {W, 29, ValueShape::vapor_pressure},
+    {W, 31, ValueShape::pressure_ratio}, {W, 27, ValueShape::text},       {W, 28, ValueShape::count},
+    {E, 38, ValueShape::text},           {E, 39, ValueShape::text},
 };
 
 ValueShape shape_of(const CalcMessage& m) {
@@ -267,6 +267,43 @@ void error_check_file(const char* name) {
     show_calc_message(m);
 }
 
+void warn_import_failed(const char* tag, const char* reason) {
+    const char* t = tag != nullptr ? tag : "";
+    message_log_record(MessageFamily::warning, 26, {}, t);
+    const std::array<MessageArg, 2> args{t, reason != nullptr ? reason : ""};
+    show_message(MessageFamily::warning, 26, args);
+}
+
+void error_missing_database(const std::vector<std::string>& places) {
+    message_log_record(MessageFamily::error, 24);
+    // Room from column 18 to the frame: a longer path is shown by its end,
+    // where the file and its directory are.
+    constexpr std::size_t room = 58;
+    std::array<std::string, 3> shown;
+    for (std::size_t i = 0; i < shown.size() && i < places.size(); ++i)
+        shown[i] = places[i].size() <= room ? places[i] : "..." + places[i].substr(places[i].size() - room + 3);
+    const std::array<MessageArg, 3> args{std::string_view(shown[0]), std::string_view(shown[1]),
+                                         std::string_view(shown[2])};
+    show_message(MessageFamily::error, 24, args);
+}
+
+void error_project_in_use(const std::string& holder) {
+    message_log_record(MessageFamily::error, 40, {}, holder);
+    const std::array<MessageArg, 1> args{std::string_view(holder)};
+    show_message(MessageFamily::error, 40, args);
+}
+
+void error_not_openable_project(const std::string& what) {
+    message_log_record(MessageFamily::error, 41, {}, what);
+    const std::array<MessageArg, 1> args{std::string_view(what)};
+    show_message(MessageFamily::error, 41, args);
+}
+
+void error_project_path_too_long(int length, int limit) {
+    message_log_record(MessageFamily::error, 42, {static_cast<double>(length), static_cast<double>(limit)});
+    const std::array<MessageArg, 2> args{static_cast<double>(length), static_cast<double>(limit)};
+    show_message(MessageFamily::error, 42, args);
+}
 void error_not_natural_gas_component(const char* name) {
     show_calc_message(calc_error(38, {}, name != nullptr ? name : ""));
 }
@@ -276,4 +313,3 @@ void warn_natural_gas_range(const char* quantity) {
 }
 void warn_mixture_file_full(int components) { show_calc_message(calc_warning(28, {static_cast<double>(components)})); }
 
-void warn_import_failed(const char* tag) { show_calc_message(calc_warning(26, {}, tag != nullptr ? tag : "")); }

@@ -38,8 +38,21 @@ void error_steam_range(std::string_view formulation, double t_min, double t_mid,
 
 // ERROR #36 with the name of the check file it could not open.
 void error_check_file(const char* name);
-// WARNING #26 with the tag of an imported row that could not be read.
-void warn_import_failed(const char* tag);
+// WARNING #26 with the tag of an imported row that could not be read and
+// why (the column at fault and what is wrong there).
+void warn_import_failed(const char* tag, const char* reason);
+
+// ERROR #24 with the places the properties database was looked for (the
+// first three are shown; a long path keeps its end).
+void error_missing_database(const std::vector<std::string>& places);
+// ERROR #40: the project file is locked by another program, named by
+// `holder` ("process 4711 (quorvel)").
+void error_project_in_use(const std::string& holder);
+// ERROR #41: a file that is no project file this version can open, with
+// what it is ("is a directory", "was written by a newer version of ...").
+void error_not_openable_project(const std::string& what);
+// ERROR #42: a project path longer than the database can open.
+void error_project_path_too_long(int length, int limit);
 
 // The natural-gas equations of state: ERROR #38 with the name of a component
 // they do not take; ERROR #39 with the equation and the conditions where it

@@ -85,6 +85,25 @@ TEST_F(MessagesTest, VaporPressureErrorComparesAbsolutePressures) {
     EXPECT_EQ(shown(11, 1, 80, 1).find("206.8427 kPa(a) > 137.8951 kPa(a)"), 23u);
 }
 
+// The flashing warning shows the vapour pressure and the pressure in the
+// meter, both absolute, in the pressure unit of the current system.
+TEST_F(MessagesTest, FlashingWarningShowsBothPressuresAbsolute) {
+    const CalcMessage m = calc_warning(29, {107.97, 102.484});
+    EXPECT_EQ(message_text(m).title, "WARNING #29");
+    EXPECT_EQ(message_text(m).text(),
+              "Liquid vapor pressure is above the pressure in the meter:  Pv 107.970 psia > P2 102.484 psia "
+              "The liquid may flash or cavitate.  Please check the flowing pressure and the differential!");
+    settings.unit_system = 1;
+    EXPECT_NE(message_text(m).text().find("Pv 744.427 kPa-a > P2 706.602 kPa-a"), std::string::npos)
+        << message_text(m).text();
+    keys.push_key(HeadlessBackend::pause);
+    show_calc_message(m);
+    EXPECT_EQ(shown_as(12, 16, "Liquid vapor pressure is above the pressure in the"),
+              "Liquid vapor pressure is above the pressure in the");
+    EXPECT_EQ(shown_as(13, 16, "meter:  Pv 744.427 kPa-a > P2 706.602 kPa-a"),
+              "meter:  Pv 744.427 kPa-a > P2 706.602 kPa-a");
+}
+
 TEST_F(MessagesTest, BetaWarningsShowTheRecordsBeta) {
     calc_record.beta = 0.812345;
     keys.push_keys({HeadlessBackend::pause, HeadlessBackend::pause});

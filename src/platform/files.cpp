@@ -240,6 +240,76 @@ int replace_file(const std::string& path, std::span<const uint8_t> bytes) {
     return 0;
 }
 
+int descriptor_of_name(std::string_view path) {
+    constexpr std::string_view standard[] = {"/dev/stdin", "/dev/stdout", "/dev/stderr"};
+    for (int fd = 0; fd < 3; ++fd)
+        if (path == standard[fd]) return fd;
+    for (const std::string_view prefix : {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/")}) {
+        if (!path.starts_with(prefix)) continue;
+        const std::string_view digits = path.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9) return -1;
+        int fd = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') return -1;
+            fd = fd * 10 + (c - '0');
+        }
+        return fd;
+    }
+    return -1;
+}
+
+int write_command_output(const std::string& path, std::span<const uint8_t> bytes) {
+    if (!path_fits(path)) return ENAMETOOLONG;
+    if (const int fd = descriptor_of_name(path); fd >= 0) return write_all(fd, bytes.data(), bytes.size());
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
+        return replace_file(path, bytes);
+    // A FIFO waits here for its reader, as a redirection into it does.
+    int raw;
+    do raw = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (raw < 0 && retry_interrupted());
+    if (raw < 0) return errno;
+    FileDescriptor out(raw);
+    // The name may have been replaced between stat and open: only a FIFO or a
+    // device is written in place, never a file another program keeps there.
+    if (::fstat(out.fd, &st) != 0) return errno;
+    if (!(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) return EINVAL;
+    if (const int err = write_all(out.fd, bytes.data(), bytes.size())) return err;
+    return ::close(out.release()) == 0 ? 0 : errno;
+}
+
+int open_stream_for_reading(const std::string& path) {
+    if (!path_fits(path)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    if (const int fd = descriptor_of_name(path); fd >= 0) return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (!(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+        errno = EINVAL;
+        return -1;
+    }
+    int fd;
+    do fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && retry_interrupted());
+    if (fd < 0) return -1;
+    // The name may have been replaced between stat and open.
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (!(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (err == 0) return fd;
+    ::close(fd);
+    errno = err;
+    return -1;
+}
+
 bool is_temporary_name_of(std::string_view entry, std::string_view name) {
     if (entry.size() != name.size() + 2 + temp_suffix_length) return false;
     if (entry[0] != '.' || entry.substr(1, name.size()) != name || entry[name.size() + 1] != '.') return false;

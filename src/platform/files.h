@@ -70,6 +70,26 @@ int write_all(int fd, const uint8_t* buf, std::size_t n);
 // of the failure.
 int replace_file(const std::string& path, std::span<const uint8_t> bytes);
 
+// The descriptor a name of the program's own descriptors stands for:
+// /dev/stdin 0, /dev/stdout 1, /dev/stderr 2, /dev/fd/N and /proc/self/fd/N
+// N; -1 for any other name.
+int descriptor_of_name(std::string_view path);
+
+// Writes the output a command for scripts was asked to write (its -o), as a
+// Unix user expects of a command line: a FIFO or a character device (the
+// name followed through links: a terminal, /dev/null) is written through in
+// place, as a shell redirection would; a descriptor name (descriptor_of_name)
+// writes to that descriptor of the program; anything else is replaced whole
+// by replace_file.  Returns 0 or the errno.  The program's own saves never
+// come here: they always replace.
+int write_command_output(const std::string& path, std::span<const uint8_t> bytes);
+
+// Opens a text to be read through once, as a stream (a CSV file to import):
+// a regular file, a FIFO, a character device, or a descriptor name (its
+// descriptor duplicated).  -1 with errno set when it cannot be opened: EISDIR
+// for a directory, EINVAL for anything else that is no stream.
+int open_stream_for_reading(const std::string& path);
+
 // Removes what replace_file of `path` left behind when the program was killed
 // while saving: ".NAME.XXXXXX" files beside it that are regular files of this
 // user, unchanged for stale_temporary_age_s (a copy of the program sharing the

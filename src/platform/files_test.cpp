@@ -246,3 +246,88 @@ TEST(ReadWholeFile, EveryByteOrTheErrno) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reader of a pipe end gets, without waiting: everything written so far.
+std::string drain(int fd) {
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+    return got;
+}
+
+std::span<const uint8_t> bytes_of(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+
+}  // namespace
+
+// A command line's -o is written as a shell redirection writes it: through a
+// FIFO, a device or a descriptor name in place; a file is replaced whole.
+TEST(WriteCommandOutput, ThroughFifosDevicesAndDescriptorsReplacingOnlyFiles) {
+    ScratchDir dir;
+    ASSERT_EQ(::mkfifo("out.fifo", 0600), 0);
+    const int reader = ::open("out.fifo", O_RDONLY | O_NONBLOCK);  // so the writer's open does not wait
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(write_command_output("out.fifo", bytes_of("through the fifo\n")), 0);
+    EXPECT_EQ(drain(reader), "through the fifo\n");
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo("out.fifo"));
+
+    EXPECT_EQ(write_command_output("/dev/null", bytes_of("nothing")), 0);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK), 0);
+    EXPECT_EQ(write_command_output("/dev/fd/" + std::to_string(ends[1]), bytes_of("down the pipe")), 0);
+    ::close(ends[1]);
+    EXPECT_EQ(drain(ends[0]), "down the pipe");
+    ::close(ends[0]);
+
+    put_file("out.csv", Bytes{'o', 'l', 'd'});
+    fs::create_symlink("out.csv", "link.csv");
+    EXPECT_EQ(write_command_output("link.csv", bytes_of("new")), 0);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("link.csv")));  // the link replaced, as every save does
+    EXPECT_EQ(get_file("out.csv"), (Bytes{'o', 'l', 'd'}));
+}
+
+TEST(DescriptorNames, TheProgramsOwnDescriptorsOnly) {
+    struct Case {
+        const char* name;
+        int fd;
+    } cases[] = {{"/dev/stdin", 0},        {"/dev/stdout", 1},  {"/dev/stderr", 2},  {"/dev/fd/7", 7},
+                 {"/proc/self/fd/12", 12}, {"/dev/fd/", -1},    {"/dev/fd/1x", -1},  {"/dev/stdoutx", -1},
+                 {"stdout", -1},           {"/proc/1/fd/1", -1}};
+    for (const Case& c : cases) EXPECT_EQ(descriptor_of_name(c.name), c.fd) << c.name;
+}
+
+// The CSV of an import may come down a pipe: a FIFO or a descriptor name is
+// a stream to read once; a directory is not.
+TEST(OpenStreamForReading, FilesFifosAndDescriptors) {
+    ScratchDir dir;
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "tag\n", 4), 4);
+    ::close(ends[1]);
+    const int fd = open_stream_for_reading("/dev/fd/" + std::to_string(ends[0]));
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(drain(fd), "tag\n");
+    ::close(fd);
+    ::close(ends[0]);
+
+    ASSERT_EQ(::mkfifo("in.fifo", 0600), 0);
+    const int writer_side = ::open("in.fifo", O_RDWR);  // a writer, so the open for reading need not wait
+    ASSERT_EQ(::write(writer_side, "x", 1), 1);
+    const int fifo = open_stream_for_reading("in.fifo");
+    ASSERT_GE(fifo, 0);
+    char c = 0;
+    EXPECT_EQ(::read(fifo, &c, 1), 1);
+    EXPECT_EQ(c, 'x');
+    ::close(fifo);
+    ::close(writer_side);
+
+    fs::create_directory("sub");
+    EXPECT_EQ(open_stream_for_reading("sub"), -1);
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_EQ(open_stream_for_reading("missing.csv"), -1);
+    EXPECT_EQ(errno, ENOENT);
+}

@@ -112,29 +112,39 @@ TEST(ProjectFile, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     const std::string ours =
         "CREATE TABLE tags (tag TEXT PRIMARY KEY, service TEXT, line TEXT, calculated INTEGER,"
         " saved_at TEXT, record BLOB);";
+    const std::string our_mark = "PRAGMA application_id = 1364350544; PRAGMA user_version = 1;";
     struct Case {
         const char* what;
         std::function<void()> make;
         ProjectStatus expected;
+        const char* refusal;  // what the file is said to be
     };
     const Case cases[] = {
-        {"text file", [] { put_file("x.prj", Bytes(3000, 'A')); }, ProjectStatus::not_a_project},
-        {"empty file", [] { put_file("x.prj", Bytes{}); }, ProjectStatus::not_a_project},
+        {"text file", [] { put_file("x.prj", Bytes(3000, 'A')); }, ProjectStatus::not_a_project, ""},
+        {"empty file", [] { put_file("x.prj", Bytes{}); }, ProjectStatus::not_a_project, ""},
         {"another program's database", [&] { make_database("x.prj", "CREATE TABLE t (a); PRAGMA user_version = 1;"); },
-         ProjectStatus::not_a_project},
+         ProjectStatus::not_a_project, ""},
         {"our mark without the table",
-         [&] { make_database("x.prj", "PRAGMA application_id = 1364350544; PRAGMA user_version = 1; CREATE TABLE t (a);"); },
-         ProjectStatus::not_a_project},
+         [&] { make_database("x.prj", our_mark + "CREATE TABLE t (a);"); },
+         ProjectStatus::not_a_project, ""},
+        // The right columns without a key on the tag: every save would fail.
+        {"a tags table without a key",
+         [&] {
+             make_database("x.prj", our_mark + "CREATE TABLE tags (tag TEXT, service TEXT, line TEXT,"
+                                               " calculated INTEGER, saved_at TEXT, record BLOB);");
+         },
+         ProjectStatus::not_a_project, ""},
         {"a newer version",
          [&] { make_database("x.prj", ours + "PRAGMA application_id = 1364350544; PRAGMA user_version = 2;"); },
-         ProjectStatus::newer_version},
-        {"a directory", [] { fs::create_directory("x.prj"); }, ProjectStatus::not_a_project},
-        {"a FIFO", [] { ASSERT_EQ(::mkfifo("x.prj", 0600), 0); }, ProjectStatus::not_a_project},
+         ProjectStatus::newer_version, "was written by a newer version of Quorvel"},
+        {"a directory", [] { fs::create_directory("x.prj"); }, ProjectStatus::not_regular, "is a directory"},
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("x.prj", 0600), 0); }, ProjectStatus::not_regular,
+         "is a FIFO (a named pipe)"},
         {"a symbolic link", [] {
              ProjectFile real;
              ASSERT_EQ(real.create("real.prj"), ProjectStatus::ok);
              fs::create_symlink("real.prj", "x.prj");
-         }, ProjectStatus::not_a_project},
+         }, ProjectStatus::not_regular, "is a symbolic link"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -143,6 +153,7 @@ TEST(ProjectFile, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
         const Bytes before = regular ? get_file("x.prj") : Bytes{};
         ProjectFile project;
         EXPECT_EQ(project.open("x.prj"), c.expected) << c.what;
+        EXPECT_EQ(project.refusal(), c.refusal) << c.what;
         EXPECT_FALSE(project.is_open()) << c.what;
         if (regular) {
             EXPECT_EQ(get_file("x.prj"), before) << c.what;
@@ -230,6 +241,61 @@ TEST(ProjectFile, KillDuringABatchSaveKeepsEveryTagWhole) {
             EXPECT_EQ(bytes, file_bytes(tag_record(tag_name(i), round))) << "run " << run << " tag " << i;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A file in a directory deep enough that its absolute path has `length`
+// characters.
+std::string path_of_length(std::size_t length) {
+    fs::path dir = fs::current_path();
+    while (dir.string().size() + 1 + 60 + 20 < length) {
+        dir /= std::string(60, 'd');
+        fs::create_directory(dir);
+    }
+    return (dir / std::string(length - dir.string().size() - 1, 'p')).string();
+}
+
+// The database opens paths of at most 504 characters (a new project needs
+// 8 more for its temporary name): longer ones are said to be too long, not
+// "not found".
+TEST(ProjectFile, APathTooLongForTheDatabaseIsSaidToBe) {
+    ScratchDir dir;
+    ProjectFile project;
+    EXPECT_EQ(project.create(path_of_length(497)), ProjectStatus::path_too_long);
+    EXPECT_EQ(project.path_length(), 497);
+    EXPECT_EQ(project.path_room(), 496);
+    ASSERT_EQ(project.create(path_of_length(496)), ProjectStatus::ok);
+    project.close();
+    fs::rename(path_of_length(496), path_of_length(504));
+    EXPECT_EQ(project.open(path_of_length(504)), ProjectStatus::ok);
+    project.close();
+    fs::rename(path_of_length(504), path_of_length(505));
+    EXPECT_EQ(project.open(path_of_length(505)), ProjectStatus::path_too_long);
+    EXPECT_EQ(project.path_length(), 505);
+    EXPECT_EQ(project.path_room(), 504);
+}
+
+// A new project's temporary file stays unknown until it is published, and
+// goes when it is closed unpublished: nothing is left behind.
+TEST(ProjectFile, AnUnpublishedProjectLeavesNothingBehind) {
+    ScratchDir dir;
+    ProjectFile project;
+    ASSERT_EQ(project.create_unpublished("NEW.prj"), ProjectStatus::ok);
+    EXPECT_FALSE(fs::exists("NEW.prj"));
+    project.close();
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+    // Published while another made the name meanwhile: that file stays.
+    ASSERT_EQ(project.create_unpublished("NEW.prj"), ProjectStatus::ok);
+    put_file("NEW.prj", Bytes{'o', 't', 'h', 'e', 'r'});
+    EXPECT_EQ(project.publish(), ProjectStatus::exists);
+    EXPECT_TRUE(project.is_open());
+    project.close();
+    EXPECT_EQ(get_file("NEW.prj"), (Bytes{'o', 't', 'h', 'e', 'r'}));
+    fs::remove("NEW.prj");
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
 }  // namespace

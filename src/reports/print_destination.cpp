@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "messages/file_errors.h"
 #include "config/settings.h"
 #include "messages/critical_error.h"
 #include "messages/messages.h"
+#include "messages/notices.h"
 #include "platform/files.h"
 #include "platform/spooler.h"
 #include "platform/text_encoding.h"
@@ -203,12 +206,19 @@ bool write_print_file(const std::string& path, std::string_view content) {
     const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
     for (;;) {
         const int err = replace_file(path, bytes);
-        if (err == 0) return true;
+        if (err == 0) break;
         if (!retry_device_error(err)) {
             report_file_error(err);
             return false;
         }
     }
+    // Where the sheet went: nothing on the screen shows it.
+    const auto slash = path.rfind('/');
+    const std::vector<std::string> lines{
+        "The sheet was written to " + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".",
+        "In " + utf8_to_cp437(directory_of(path), '?')};
+    show_notice("PRINT FILE", lines);
+    return true;
 }
 
 std::string print_file_text(std::string_view report) { return cp437_to_utf8(report) + "\n"; }

@@ -59,8 +59,9 @@ std::unique_ptr<PrintStream> open_print_file(const std::string& path, bool appen
 std::unique_ptr<PrintStream> open_pdf_file(const std::string& path);
 
 // Writes content over the file at path (replace_file: the old file stays
-// whole until the new one is complete).  A failure shows its DOS ERROR, a
-// device error the critical-error dialog with its retry; false then.
+// whole until the new one is complete), then a notice says where it went.  A
+// failure shows its DOS ERROR, a device error the critical-error dialog with
+// its retry; false then.
 bool write_print_file(const std::string& path, std::string_view content);
 
 // A report's bytes (CP437) as a print file holds them: UTF-8 text ended by a

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 
 #include "config/settings.h"
 #include "messages/messages.h"
 #include "record/fixed_text.h"
+#include "screen/number_format.h"
 
 namespace {
 
@@ -29,11 +32,75 @@ constexpr int err_margins_too_narrow = 10;
 // The formatted text of a field or centred line: at most 255 characters.
 constexpr std::size_t line_text_max = 255;
 
-std::string format_text(const char* format, va_list args) {
+// One conversion of a line's format with its value, as printf writes it;
+// a real through the one number formatter of the screens, so a value that
+// is not finite never shows as "inf" or "nan" and one wider than its field
+// shows as the field's asterisks rather than pushing the line past the
+// margins.
+template <typename T>
+std::string printf_one(const std::string& piece, T value) {
     char text[line_text_max + 1];
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    if (n < 0) return {};
-    return std::string(text, std::min<std::size_t>(static_cast<std::size_t>(n), line_text_max));
+    const int n = std::snprintf(text, sizeof text, piece.c_str(), value);
+    return n < 0 ? std::string() : std::string(text, std::min<std::size_t>(static_cast<std::size_t>(n), line_text_max));
+}
+
+std::string real_in_field(const std::string& piece, bool has_width, double v) {
+    // Without a width the field is as wide as the number: only a value that
+    // is not finite needs the formatter.
+    if (!has_width && std::isfinite(v)) return printf_one(piece, v);
+    return fitted_number(piece.c_str(), v);
+}
+
+// The text of a field or centred line: at most 255 characters.
+std::string format_text(const char* format, va_list args) {
+    std::string out;
+    const std::string_view f = format;
+    std::size_t i = 0;
+    while (i < f.size() && out.size() < line_text_max) {
+        if (f[i] != '%') {
+            out.push_back(f[i++]);
+            continue;
+        }
+        if (i + 1 < f.size() && f[i + 1] == '%') {
+            out.push_back('%');
+            i += 2;
+            continue;
+        }
+        // %[flags][width][.precision][length]conversion
+        std::size_t j = i + 1;
+        while (j < f.size() && std::string_view("-+ #0").find(f[j]) != std::string_view::npos) ++j;
+        const std::size_t width_start = j;
+        while (j < f.size() && f[j] >= '0' && f[j] <= '9') ++j;
+        const bool has_width = j > width_start;
+        if (j < f.size() && f[j] == '.') {
+            ++j;
+            while (j < f.size() && f[j] >= '0' && f[j] <= '9') ++j;
+        }
+        bool is_long = false;
+        while (j < f.size() && (f[j] == 'l' || f[j] == 'h')) is_long = is_long || f[j++] == 'l';
+        if (j >= f.size()) break;
+        std::string piece(f.substr(i, j - i));
+        piece.erase(std::remove_if(piece.begin(), piece.end(), [](char c) { return c == 'l' || c == 'h'; }), piece.end());
+        const char conversion = f[j];
+        piece.push_back(conversion);
+        switch (conversion) {
+        case 'f': case 'e': case 'g': case 'E': case 'G':
+            out += real_in_field(piece, has_width, va_arg(args, double));
+            break;
+        case 'd': case 'i':
+            if (is_long) out += printf_one(piece.insert(piece.size() - 1, "l"), va_arg(args, long));
+            else out += printf_one(piece, va_arg(args, int));
+            break;
+        case 'c': out += printf_one(piece, va_arg(args, int)); break;
+        case 's': out += printf_one(piece, va_arg(args, const char*)); break;
+        default:  // no other conversion is printed: the format as written
+            out.append(f.substr(i, j + 1 - i));
+            break;
+        }
+        i = j + 1;
+    }
+    if (out.size() > line_text_max) out.resize(line_text_max);
+    return out;
 }
 
 std::string_view printer_string(PrinterString which) { return text_of(settings.printer_string[which]); }

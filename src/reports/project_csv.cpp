@@ -1,12 +1,12 @@
 #include "reports/project_csv.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <array>
 #include <optional>
+#include <unordered_set>
 
 #include "config/settings.h"
 #include "config/uncertainty_settings.h"
@@ -14,6 +14,7 @@
 #include "platform/text_encoding.h"
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
+#include "reports/csv_units.h"
 #include "sizing/coefficient_uncertainty.h"
 #include "sizing/tag_uncertainty.h"
 
@@ -102,7 +103,7 @@ constexpr Column kColumns[] = {
 #undef TXT
 #undef FIG
 
-constexpr const char* unit_suffix = " unit";
+constexpr std::string_view unit_suffix = " unit";
 
 bool row_dependent(Unit u) { return u >= Unit::flow; }
 
@@ -130,6 +131,7 @@ Unit row_unit(Unit u, const CalcRecord& r) {
     }
 }
 
+// The label of a fixed unit in the current unit system.
 std::string label_of(Unit u, const CalcRecord& r) {
     switch (u) {
     case Unit::gauge_p: return unit_label(q_pressure);
@@ -146,36 +148,27 @@ std::string label_of(Unit u, const CalcRecord& r) {
     }
 }
 
-double to_file(Unit u, double x, const CalcRecord& r) {
+// The conversion a label stands for in a field of a fixed unit; nothing
+// when no unit system has that label for it.
+std::optional<CsvConversion> conversion_of(Unit u, std::string_view label, const CalcRecord& r) {
     switch (u) {
-    case Unit::gauge_p: return to_display(q_pressure, pressure_to_display(x));
-    case Unit::abs_p: return to_display(q_pressure, x);
-    case Unit::temp: return temp_to_display(x);
-    case Unit::dp: return to_display(q_dp, x);
-    case Unit::density: return to_display(q_density, x);
-    case Unit::viscosity: return to_display(q_viscosity, x);
-    case Unit::bore: return to_display(q_bore, x);
-    case Unit::pipe: return to_display(q_pipe, x);
-    case Unit::gravity: return gravity_to_display(x);
-    case Unit::flow: return to_display(flow_category(r.flow_equation), x);
-    default: return x;
+    case Unit::gauge_p: return fluid_pressure_unit(label);
+    case Unit::abs_p: return absolute_pressure_unit(label);
+    case Unit::temp: return temperature_unit(label);
+    case Unit::dp: return quantity_unit(q_dp, label);
+    case Unit::density: return quantity_unit(q_density, label);
+    case Unit::viscosity: return quantity_unit(q_viscosity, label);
+    case Unit::bore: return quantity_unit(q_bore, label);
+    case Unit::pipe: return quantity_unit(q_pipe, label);
+    case Unit::gravity: return gravity_unit(label);
+    case Unit::flow: return quantity_unit(flow_category(r.flow_equation), label);
+    default: return no_unit(label);
     }
 }
 
-double from_file(Unit u, double v, const CalcRecord& r) {
-    switch (u) {
-    case Unit::gauge_p: return pressure_from_display(from_display(q_pressure, v));
-    case Unit::abs_p: return from_display(q_pressure, v);
-    case Unit::temp: return temp_from_display(v);
-    case Unit::dp: return from_display(q_dp, v);
-    case Unit::density: return from_display(q_density, v);
-    case Unit::viscosity: return from_display(q_viscosity, v);
-    case Unit::bore: return from_display(q_bore, v);
-    case Unit::pipe: return from_display(q_pipe, v);
-    case Unit::gravity: return gravity_from_display(v);
-    case Unit::flow: return from_display(flow_category(r.flow_equation), v);
-    default: return v;
-    }
+// The conversion of the current unit system, as the export writes.
+CsvConversion current_conversion(Unit u, const CalcRecord& r) {
+    return conversion_of(u, label_of(u, r), r).value_or(CsvConversion{});
 }
 
 std::string header_name(const Column& c) {
@@ -203,10 +196,94 @@ void put_field(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-std::string number_text(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v == 0.0 ? 0.0 : v);
-    return buf;
+// ---- numbers ----
+
+// As %g writes a number, but with every digit it has: plain decimals for
+// exponents -4 to 14, else d.ddde+XX.
+std::string render(const DecimalText& d) {
+    if (d.digits == 0) return "0";
+    uint64_t n = d.digits;
+    int exponent = d.exponent;
+    while (n % 10 == 0) {
+        n /= 10;
+        ++exponent;
+    }
+    const std::string digits = std::to_string(n);
+    const int count = static_cast<int>(digits.size());
+    const int first = exponent + count - 1;  // the power of ten of the first digit
+    std::string out = d.negative ? "-" : "";
+    if (first < -4 || first >= 15) {
+        out += digits.substr(0, 1);
+        if (count > 1) out += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "e%c%02d", first < 0 ? '-' : '+', std::abs(first));
+        return out + exp;
+    }
+    if (first < 0) return out + "0." + std::string(static_cast<std::size_t>(-first - 1), '0') + digits;
+    if (exponent >= 0) return out + digits + std::string(static_cast<std::size_t>(exponent), '0');
+    return out + digits.substr(0, static_cast<std::size_t>(first + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(first + 1));
+}
+
+// The shortest decimal of a double that reads back as it.
+DecimalText shortest_of(double v) {
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    return parse_decimal(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf))).value_or(DecimalText{});
+}
+
+// A decimal rounded (half up) to p significant digits.
+DecimalText to_digits(DecimalText d, int p) {
+    int count = 0;
+    for (uint64_t n = d.digits; n != 0; n /= 10) ++count;
+    if (count <= p) return d;
+    uint64_t scale = 1;
+    for (int i = 0; i < count - p; ++i) scale *= 10;
+    const uint64_t rest = d.digits % scale;
+    d.digits = d.digits / scale + (rest >= scale - rest ? 1 : 0);
+    d.exponent += count - p;
+    return d;
+}
+
+// The shortest text of a stored value x in the unit `conv`: the fewest
+// significant digits of its exactly converted value that the import, which
+// converts exactly too, turns back into x.  Identity needs no search: the
+// shortest round-trip text of the double itself.
+std::string number_text(double x, const CsvConversion& conv, double atm) {
+    if (x == 0.0) return "0";
+    if (conv.form == CsvConversion::Form::identity) return render(shortest_of(x));
+    const DecimalText full = conv.to_decimal(x, atm);
+    for (int p = 1; p <= 19; ++p) {
+        const DecimalText d = to_digits(full, p);
+        if (conv.from_decimal(d, atm) == x) return render(d);
+    }
+    return render(full);
+}
+
+// A number of the file in the unit `conv` to its internal value; nothing
+// when it is not plain decimal or not finite.
+std::optional<double> read_number(std::string_view s, const CsvConversion& conv, double atm) {
+    const std::optional<DecimalText> d = parse_decimal(s);
+    if (!d) return std::nullopt;
+    double v = 0.0;
+    if (conv.form == CsvConversion::Form::identity) {
+        // Correctly rounded by itself; out of range fails.
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    } else {
+        v = conv.from_decimal(*d, atm);
+    }
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A code: a whole number in plain decimal within a 16-bit word.
+std::optional<int16_t> parse_code(std::string_view s) {
+    if (s.empty() || s.front() == '+') return std::nullopt;
+    int v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < -32768 || v > 32767) return std::nullopt;
+    return static_cast<int16_t>(v);
 }
 
 template <typename T>
@@ -235,76 +312,38 @@ std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec) {
     return f;
 }
 
-// Splits CSV text into rows of fields (RFC 4180, CR LF or LF line ends).
-// A quote left open runs to the end of the text.
-std::vector<std::vector<std::string>> parse_csv(std::string_view text) {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row;
-    std::string field;
-    bool quoted = false, any = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (quoted) {
-            if (ch == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field.push_back('"');
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field.push_back(ch);
-            }
-            continue;
-        }
-        if (ch == '"') {
-            quoted = any = true;
-        } else if (ch == ',') {
-            row.push_back(std::move(field));
-            field.clear();
-            any = true;
-        } else if (ch == '\n' || ch == '\r') {
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            if (any || !field.empty()) {
-                row.push_back(std::move(field));
-                rows.push_back(std::move(row));
-            }
-            row.clear();
-            field.clear();
-            any = false;
-        } else {
-            field.push_back(ch);
-            any = true;
+// ---- texts ----
+
+// A text of the file as CP437 into a slot of `size` bytes; false when it
+// holds a character CP437 lacks, a control character other than a line
+// break, a broken sequence, or more than the slot takes.  Plain ASCII, the
+// common case, is copied as it is.
+bool text_from_file(std::string_view utf8, char* slot, std::size_t size) {
+    bool plain = true;
+    for (const char ch : utf8) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u >= 0x80 || (u < 0x20 && u != '\n')) {
+            plain = false;
+            break;
         }
     }
-    if (any || !field.empty()) {
-        row.push_back(std::move(field));
-        rows.push_back(std::move(row));
+    if (plain) {
+        if (utf8.size() >= size) return false;
+        std::memcpy(slot, utf8.data(), utf8.size());
+        slot[utf8.size()] = '\0';
+        return true;
     }
-    return rows;
-}
-
-std::optional<double> parse_number(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-// A text of the file as CP437.  A character CP437 lacks, a control
-// character or a broken sequence comes back as NUL, so such a text is not
-// read; a line break (which a quoted field may hold) is kept.
-std::string text_from_file(std::string_view utf8) {
     std::string out;
     for (;;) {
         const auto br = utf8.find('\n');
         out += utf8_to_cp437(utf8.substr(0, br), '\0');
-        if (br == std::string_view::npos) return out;
+        if (br == std::string_view::npos) break;
         out.push_back('\n');
         utf8.remove_prefix(br + 1);
     }
+    if (out.find('\0') != std::string::npos || out.size() >= size) return false;
+    std::memcpy(slot, out.c_str(), out.size() + 1);
+    return true;
 }
 
 // The new-record defaults on an empty record: a column the file leaves out
@@ -315,11 +354,19 @@ CalcRecord default_record() {
     return fresh;
 }
 
-// Where each file column goes: a field, or the unit of a row-dependent one.
-struct Target {
-    const Column* column = nullptr;
-    bool is_unit = false;
-};
+// The code of a record outside the range the program takes, by its column.
+const char* code_at_fault(const CalcRecord& r) {
+    if (r.flow_equation < eq_gas_vol_pvt_base || r.flow_equation > eq_liq_mass_density) return "flow_equation";
+    if (r.calc_type < calc_bore || r.calc_type > calc_crit_flow) return "calc_type";
+    if (r.meter_type < meter_orifice || r.meter_type > meter_crit_orifice_12) return "meter_type";
+    return "meter_style";
+}
+
+// A field's text as a reason quotes it: at most a dozen characters.
+std::string quoted(std::string_view s) {
+    constexpr std::size_t most = 12;
+    return "\"" + std::string(s.substr(0, most)) + (s.size() > most ? "..." : "") + "\"";
+}
 
 }  // namespace
 
@@ -332,7 +379,7 @@ std::string csv_header() {
         put_field(out, header_name(c));
         if (row_dependent(c.unit)) {
             out.push_back(',');
-            put_field(out, std::string(c.name) + unit_suffix);
+            put_field(out, std::string(c.name) + std::string(unit_suffix));
         }
     }
     out += "\r\n";
@@ -348,7 +395,12 @@ std::string csv_row(const CalcRecord& rec) {
         first = false;
         switch (c.kind) {
         case Kind::computed:
-            if (const auto& v = figures[c.member]) out += number_text(*v);
+            // Percentages for the reader, never read back: fifteen digits.
+            if (const auto& v = figures[c.member]) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.15g", *v);
+                out += text;
+            }
             break;
         case Kind::i16: out += std::to_string(member<int16_t>(rec, c)); break;
         case Kind::text: {
@@ -363,7 +415,7 @@ std::string csv_row(const CalcRecord& rec) {
             // "nan"; so is a pressure or temperature never entered (held as
             // 0), which the screens also show as 0 whatever the scale.
             const bool unset = x == 0.0 && (u == Unit::gauge_p || u == Unit::temp);
-            if (std::isfinite(x) && !unset) out += number_text(to_file(u, x, rec));
+            if (std::isfinite(x) && !unset) out += number_text(x, current_conversion(u, rec), rec.atm_pressure);
             if (row_dependent(c.unit)) {
                 out.push_back(',');
                 put_field(out, label_of(u, rec));
@@ -376,95 +428,233 @@ std::string csv_row(const CalcRecord& rec) {
     return out;
 }
 
-CsvImport import_csv(std::string_view text, const std::function<bool(const CalcRecord&)>& accept) {
-    CsvImport result;
+// ---- import ----
+
+struct CsvImporter::State {
+    explicit State(CsvSource source) : reader(std::move(source)) {}
+
+    // What one column of the file holds.
+    struct Target {
+        const Column* column = nullptr;
+        std::string name;                       // as the header gives it
+        bool is_unit = false;                   // the "NAME unit" column of a row-dependent field
+        std::optional<CsvConversion> fixed;     // the header's unit of a fixed-unit field
+        int unit_column = -1;                   // a row-dependent field: its unit column, if any
+    };
+
+    CsvReader reader;
+    std::vector<Target> targets;
+    std::vector<int> order;  // the columns in the order a row is read
+    int tag_column = -1;
+    CsvStatus status = CsvStatus::ok;
+    std::string bad_column;
+    bool header_read = false;
+
+    CsvStatus header();
+    // Reads a row into rec; "" when it reads whole, else why not.
+    std::string row(const std::vector<std::string>& fields, CalcRecord& rec) const;
+    std::string field_fault() const;
+};
+
+CsvStatus CsvImporter::State::header() {
+    header_read = true;
+    std::vector<std::string> fields;
+    // Every column of the record twice (value and unit) is the most a header holds.
+    constexpr std::size_t most_columns = 2 * std::size(kColumns);
+    if (!reader.next(fields, most_columns + 1)) {
+        if (reader.error() != 0) return status = CsvStatus::unreadable;
+        return status = CsvStatus::empty;
+    }
+    if (reader.fault() != CsvFault::none && reader.fault() != CsvFault::too_many_fields) {
+        bad_column = reader.fault_field() < fields.size() ? fields[reader.fault_field()] : std::string();
+        return status = CsvStatus::bad_header;
+    }
     // The byte-order mark a spreadsheet writes before "CSV UTF-8" text.
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-    const auto rows = parse_csv(text);
-    if (rows.empty()) {
-        result.status = CsvStatus::empty;
-        return result;
-    }
-    // The header: each column names a field (with the current unit where the
-    // field has a fixed one) or the unit column of a row-dependent field.
-    const auto& header = rows.front();
-    std::vector<Target> targets;
-    int tag_column = -1;
-    for (const std::string& raw : header) {
+    if (!fields.empty() && fields[0].starts_with(byte_order_mark)) fields[0].erase(0, byte_order_mark.size());
+    const CalcRecord defaults = default_record();
+    for (const std::string& raw : fields) {
         Target t;
+        t.name = raw;
         for (const Column& c : kColumns) {
-            if (raw == header_name(c)) {
+            const std::string_view name = c.name;
+            if (c.kind == Kind::computed) {
+                // A figure the export computes: passed over.
+                if (raw == header_name(c)) t.column = &c;
+            } else if (raw == name) {
+                // A fixed-unit field named without a unit is refused as in
+                // units no system has, unless a system has no label for it.
+                if (c.kind == Kind::f64 && !row_dependent(c.unit)) {
+                    t.fixed = conversion_of(c.unit, "", defaults);
+                    if (!t.fixed) {
+                        bad_column = raw;
+                        return status = CsvStatus::wrong_units;
+                    }
+                }
                 t.column = &c;
-            } else if (row_dependent(c.unit) && raw == std::string(c.name) + unit_suffix) {
+            } else if (row_dependent(c.unit) && raw.size() == name.size() + unit_suffix.size() &&
+                       raw.starts_with(name) && raw.ends_with(unit_suffix)) {
                 t.column = &c;
                 t.is_unit = true;
-            } else if (raw.rfind(std::string(c.name) + " [", 0) == 0) {
-                result.status = CsvStatus::wrong_units;
-                result.bad_column = raw;
-                return result;
+            } else if (c.kind == Kind::f64 && !row_dependent(c.unit) && c.unit != Unit::none &&
+                       raw.size() > name.size() + 3 && raw.starts_with(name) &&
+                       raw.compare(name.size(), 2, " [") == 0 && raw.back() == ']') {
+                // "NAME [unit]": a unit of any of the unit systems.
+                const std::string_view label = std::string_view(raw).substr(name.size() + 2, raw.size() - name.size() - 3);
+                t.fixed = conversion_of(c.unit, label, defaults);
+                if (!t.fixed) {
+                    bad_column = raw;
+                    return status = CsvStatus::wrong_units;
+                }
+                t.column = &c;
             }
             if (t.column) break;
         }
         if (!t.column) {
-            result.status = CsvStatus::unknown_field;
-            result.bad_column = raw;
-            return result;
+            bad_column = raw;
+            return status = CsvStatus::unknown_field;
+        }
+        for (const Target& other : targets) {
+            if (other.column == t.column && other.is_unit == t.is_unit) {
+                bad_column = raw;
+                return status = CsvStatus::repeated_column;
+            }
         }
         if (!t.is_unit && std::strcmp(t.column->name, "tag") == 0) tag_column = static_cast<int>(targets.size());
-        targets.push_back(t);
+        targets.push_back(std::move(t));
     }
-    if (tag_column < 0) {
-        result.status = CsvStatus::missing_tag;
-        return result;
+    if (tag_column < 0) return status = CsvStatus::missing_tag;
+    // Each row-dependent field finds its unit column.
+    for (Target& t : targets) {
+        if (t.is_unit || !row_dependent(t.column->unit)) continue;
+        for (std::size_t k = 0; k < targets.size(); ++k)
+            if (targets[k].is_unit && targets[k].column == t.column) t.unit_column = static_cast<int>(k);
     }
+    // Codes and texts first (the units of the numbers follow the codes),
+    // then the numbers, and the gauge pressures last: they need the row's
+    // atmospheric pressure.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            const Target& t = targets[k];
+            if (t.is_unit) continue;
+            const bool number = t.column->kind == Kind::f64;
+            const bool gauge = number && t.fixed && t.fixed->needs_atmosphere();
+            if ((pass == 0 && !number) || (pass == 1 && number && !gauge) || (pass == 2 && gauge))
+                order.push_back(static_cast<int>(k));
+        }
+    }
+    return status;
+}
 
-    const CalcRecord defaults = default_record();
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const auto& row = rows[i];
-        std::string tag = static_cast<std::size_t>(tag_column) < row.size() ? row[tag_column] : std::string();
-        CalcRecord rec = defaults;
-        bool good = row.size() == targets.size();
-        // Codes and texts first: the units of the numbers follow the codes.
-        for (std::size_t k = 0; good && k < row.size(); ++k) {
-            const Column& c = *targets[k].column;
-            if (targets[k].is_unit) continue;
-            if (c.kind == Kind::i16) {
-                const auto v = parse_number(row[k]);
-                good = v && *v == std::floor(*v) && *v >= -32768 && *v <= 32767;
-                if (good) member<int16_t>(rec, c) = static_cast<int16_t>(*v);
-            } else if (c.kind == Kind::text) {
-                const std::string cp = text_from_file(row[k]);
-                good = cp.find('\0') == std::string::npos && cp.size() < c.size;
-                if (good) std::memcpy(&member<char>(rec, c), cp.c_str(), cp.size() + 1);
-            }
+std::string CsvImporter::State::field_fault() const {
+    const std::size_t k = reader.fault_field();
+    const std::string column = k < targets.size() ? "Column " + targets[k].name + ": " : std::string();
+    switch (reader.fault()) {
+    case CsvFault::quote_in_plain_field: return column + "a quote in a field that is not quoted.";
+    case CsvFault::text_after_quote: return column + "text after the closing quote.";
+    case CsvFault::open_quote: return column + "a quote that is never closed.";
+    case CsvFault::field_too_long: return column + "the field is too long.";
+    default: return {};
+    }
+}
+
+std::string CsvImporter::State::row(const std::vector<std::string>& fields, CalcRecord& rec) const {
+    if (reader.fault() != CsvFault::none && reader.fault() != CsvFault::too_many_fields) return field_fault();
+    if (reader.field_count() != targets.size())
+        return "The row has " + std::to_string(reader.field_count()) + " fields, the header " +
+               std::to_string(targets.size()) + ".";
+    for (const int k : order) {
+        const Target& t = targets[static_cast<std::size_t>(k)];
+        const Column& c = *t.column;
+        const std::string& f = fields[static_cast<std::size_t>(k)];
+        // The start of a reason, made only for a row that has one.
+        const auto at = [&] { return "Column " + t.name + ": "; };
+        switch (c.kind) {
+        case Kind::computed: break;  // the export's figure, no field
+        case Kind::i16: {
+            const auto v = parse_code(f);
+            if (!v) return at() + quoted(f) + " is not a whole number.";
+            member<int16_t>(rec, c) = *v;
+            break;
         }
-        for (std::size_t k = 0; good && k < row.size(); ++k) {
-            const Column& c = *targets[k].column;
-            if (c.kind != Kind::f64) continue;
+        case Kind::text:
+            if (!text_from_file(f, &member<char>(rec, c), c.size)) {
+                if (f.size() >= c.size) return at() + "longer than " + std::to_string(c.size - 1) + " characters.";
+                return at() + "a character the program cannot hold.";
+            }
+            break;
+        case Kind::f64: {
             const Unit u = row_unit(c.unit, rec);
-            if (targets[k].is_unit) {
-                good = row[k] == label_of(u, rec);
-            } else if (row[k].empty()) {
-                member<double>(rec, c) = 0.0;
-            } else {
-                const auto v = parse_number(row[k]);
-                good = v.has_value();
-                if (good) {
-                    const double x = from_file(u, *v, rec);
-                    good = std::isfinite(x);
-                    member<double>(rec, c) = x;
-                }
+            std::optional<CsvConversion> conv = t.fixed;  // set for every fixed-unit field
+            if (row_dependent(c.unit)) {
+                const std::string label = t.unit_column >= 0 ? fields[static_cast<std::size_t>(t.unit_column)]
+                                                             : label_of(u, rec);
+                conv = conversion_of(u, label, rec);
+                if (!conv) return "Column " + std::string(c.name) + std::string(unit_suffix) + ": " + quoted(label) +
+                                  " is no unit of this field.";
             }
+            if (f.empty()) {
+                member<double>(rec, c) = 0.0;
+                break;
+            }
+            const auto x = read_number(f, *conv, rec.atm_pressure);
+            if (!x) return at() + quoted(f) + (parse_decimal(f) ? " is out of range." : " is not a number.");
+            member<double>(rec, c) = *x;
+            break;
         }
-        rec.calculated = 0;
-        if (good) good = calc_values_valid(rec);
-        if (!good) {
-            result.skipped.push_back(tag);
+        }
+    }
+    if (text_of(rec.tag).find_first_not_of(' ') == std::string_view::npos) return "Column tag: the tag is empty.";
+    rec.calculated = 0;
+    if (!calc_values_valid(rec)) return "Column " + std::string(code_at_fault(rec)) + ": a code the program does not have.";
+    return {};
+}
+
+CsvImporter::CsvImporter(CsvSource source) : state_(std::make_unique<State>(std::move(source))) {}
+CsvImporter::~CsvImporter() = default;
+
+CsvStatus CsvImporter::read_header() { return state_->header_read ? state_->status : state_->header(); }
+const std::string& CsvImporter::bad_column() const { return state_->bad_column; }
+int CsvImporter::read_error() const { return state_->reader.error(); }
+
+CsvImport CsvImporter::read_rows(const CsvAccept& accept, const CsvOnSkip& on_skip) {
+    CsvImport result;
+    State& s = *state_;
+    result.status = read_header();
+    result.bad_column = s.bad_column;
+    result.read_error = s.reader.error();
+    if (result.status != CsvStatus::ok) return result;
+    const CalcRecord defaults = default_record();
+    // The tags seen so far: a tag again replaces the earlier row.
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> fields;
+    while (s.reader.next(fields, s.targets.size())) {
+        CalcRecord rec = defaults;
+        const std::string why = s.row(fields, rec);
+        if (!why.empty()) {
+            CsvSkip skip{s.reader.line(),
+                         static_cast<std::size_t>(s.tag_column) < fields.size() ? fields[static_cast<std::size_t>(s.tag_column)]
+                                                                                 : std::string(),
+                         why};
+            ++result.skipped_count;
+            if (on_skip) on_skip(skip);
+            if (result.skipped.size() < CsvImport::kept_skips) result.skipped.push_back(std::move(skip));
             continue;
         }
-        ++result.imported;
+        if (seen.emplace(text_of(rec.tag)).second)
+            ++result.imported;
+        else
+            ++result.repeated;
         if (!accept(rec)) break;
     }
+    if (s.reader.error() != 0) {
+        result.status = CsvStatus::unreadable;
+        result.read_error = s.reader.error();
+    }
     return result;
+}
+
+CsvImport import_csv(std::string_view text, const CsvAccept& accept, const CsvOnSkip& on_skip) {
+    CsvImporter importer(csv_text_source(text));
+    return importer.read_rows(accept, on_skip);
 }

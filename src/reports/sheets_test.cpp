@@ -3,6 +3,7 @@
 // and a line too wide for the margins.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,30 @@ TEST_F(Sheets, LineTooWideRaisesErrorTenOnceAndPrintingGoesOn) {
     const std::string tag = line_with(lines, "Tag:  ");
     EXPECT_EQ(tag.size(), 2u + 72u) << "printed whole, without its right border";
     EXPECT_TRUE(has_line_containing(lines, "Calc Number:")) << "the sheet goes on to its end";
+}
+
+// A tag loaded marked calculated whose stored values overflow what a sheet
+// computes from them (a compressibility of 1.3e-309 divides to infinity) or
+// its field (a flow of 1e300): every number goes through the one number
+// formatter, so no sheet prints "inf" or "nan", a value too wide shows as
+// its field's asterisks, and the margins are not blamed (no ERROR #10).
+TEST_F(Sheets, ValuesThatOverflowShowAsAsterisksNeverInfAndBlameNoMargins) {
+    calc_record.base_prop = 1.3e-309;  // Zb
+    calc_record.flow_max = 1.0e300;
+    calc_record.size_factor = std::numeric_limits<double>::infinity();
+    calc_record.disch_coef = std::numeric_limits<double>::quiet_NaN();
+    for (void (*write)(PrintStream&) : {write_calculation_sheet, write_data_sheet, write_calibration_sheet}) {
+        PrintCapture out;
+        write(out);
+        for (const std::string& line : form_lines(out.bytes)) {
+            for (const char* bad : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            // Every line has its right border: none is wider than the form.
+            EXPECT_LE(line.size(), 2u + 72u + 1u) << line;
+        }
+        EXPECT_TRUE(message_log().empty()) << "no ERROR #10";
+    }
+    EXPECT_NE(line_with(calculation_sheet(), "Maximum Flow").find("***********"), std::string::npos)
+        << line_with(calculation_sheet(), "Maximum Flow");
 }
 
 // ---- data sheet ----

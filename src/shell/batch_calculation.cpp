@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "messages/file_errors.h"
 #include "messages/messages.h"
 #include "platform/text_encoding.h"
 #include "platform/files.h"
@@ -29,6 +30,13 @@ std::string file_name_of(const std::string& path) {
 
 }  // namespace
 
+std::string batch_summary_line(const BatchSummary& summary) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%d tags: %d calculated, %d not calculated.", summary.tags, summary.calculated,
+                  summary.failed);
+    return line;
+}
+
 // Only ".prj" gives way to ".chk": a project file of any other name (one a
 // script names, "JOB.chk" among them) keeps its whole name, so the check
 // file can never be written over the project itself.
@@ -54,7 +62,8 @@ BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int,
             if (project.load(tags[i].tag, bytes) == ProjectStatus::ok &&
                 decode_calc_file(bytes, tag) == CalcFileStatus::ok) {
                 outcome = calculate(tag, context);
-                if (project.store(tag) != ProjectStatus::ok) return false;
+                // Back into the row it came from, whatever tag its record holds.
+                if (project.store(tag, tags[i].tag) != ProjectStatus::ok) return false;
             } else {
                 outcome.messages.push_back(calc_error(error_bad_record));  // its stored blocks cannot be read
             }
@@ -70,12 +79,12 @@ BatchSummary batch_calculate(ProjectFile& project, const std::function<void(int,
         }
         return true;
     });
-    char line[96];
-    std::snprintf(line, sizeof line, "\n%d tags: %d calculated, %d not calculated.\n", summary.tags,
-                  summary.calculated, summary.failed);
-    report += line;
-    if (summary.saved != ProjectStatus::ok)
+    report += "\n" + batch_summary_line(summary) + "\n";
+    if (summary.saved != ProjectStatus::ok) {
+        summary.save_errno = project.error_number();
         report += "The results could not be saved: every tag of the project is as it was before.\n";
+        if (summary.save_errno != 0) report += "    " + file_error_text(summary.save_errno) + "\n";
+    }
     const std::string text = cp437_to_utf8(report);
     summary.check_error = replace_file(summary.check_path,
                                        {reinterpret_cast<const uint8_t*>(text.data()), text.size()});

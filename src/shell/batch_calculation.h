@@ -13,9 +13,13 @@ struct BatchSummary {
     int calculated = 0;
     int failed = 0;                 // tags the calculation refused or could not solve
     ProjectStatus saved = ProjectStatus::ok;  // saving the results back
+    int save_errno = 0;             // the errno when they could not be saved (0 when none is known)
     std::string check_path;         // the data-check file
     int check_error = 0;            // 0, or the errno when it could not be written
 };
+
+// "3 tags: 2 calculated, 1 not calculated."
+std::string batch_summary_line(const BatchSummary& summary);
 
 // The data-check file of a project file: NAME.prj -> NAME.chk (".prj" in any
 // case); a name without that extension gets ".chk" added: JOB.chk -> JOB.chk.chk.

@@ -144,3 +144,25 @@ TEST_F(BatchTest, AProjectNamedLikeACheckFileSurvivesItsBatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row whose key is not the tag inside its record (written by another
+// program): its result goes back into that row, not into a second one.
+TEST_F(BatchTest, AResultGoesBackIntoTheRowItWasReadFrom) {
+    add_tag("FT-101", "Fuel gas", [](CalcRecord&) {});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open("JOB.prj", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE tags SET tag = 'FT-OLD' WHERE tag = 'FT-101'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const BatchSummary s = batch_calculate(project);
+    EXPECT_EQ(s.calculated, 1);
+    const std::vector<ProjectTagInfo> rows = project.list();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].tag, "FT-OLD");
+    EXPECT_EQ(rows[0].calculated, 1);
+    EXPECT_EQ(stored("FT-OLD").calculated, 1);
+}
+
+}  // namespace

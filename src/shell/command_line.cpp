@@ -1,7 +1,9 @@
 #include "shell/command_line.h"
 
+#include <string>
 #include <string_view>
 
+#include "fluids/property_database.h"
 #include "platform/program_title.h"
 #include "shell/script_commands.h"
 
@@ -24,8 +26,8 @@ constexpr std::string_view usage_text =
     "  --version   show the version and exit\n"
     "\n"
     "The other forms calculate, print, export and import without a terminal.\n"
-    "\n"
-    "See quorvel(1).\n";
+    "\n";
+constexpr std::string_view see_also = "See quorvel(1).\n";
 
 }  // namespace
 
@@ -46,6 +48,12 @@ int answer_command_line(CommandLine what, std::FILE* out, std::FILE* err) {
         std::fputs("       quorvel ", out);
         std::fwrite(script_command_forms.data(), 1, script_command_forms.size(), out);
         std::fwrite(usage_text.data(), 1, usage_text.size(), out);
+        // Where the fluids of Calc fluid properties come from, as searched
+        // on this machine, so a missing database can be put in place.
+        std::fputs("The properties database property.dat is looked for as:\n", out);
+        for (const std::string& place : property_file_places()) std::fprintf(out, "  %s\n", place.c_str());
+        std::fputs("\n", out);
+        std::fwrite(see_also.data(), 1, see_also.size(), out);
         return std::fflush(out) == 0 ? 0 : 1;
     case CommandLine::version:
         std::fprintf(out, "%.*s %.*s\n", static_cast<int>(product_name.size()), product_name.data(),

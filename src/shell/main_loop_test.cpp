@@ -9,6 +9,8 @@
 #include "messages/messages.h"
 #include "platform/keys.h"
 #include "record/calculation_record.h"
+#include "record/fixed_text.h"
+#include "shell/file_commands.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "testing/headless_fixture.h"
@@ -203,6 +205,46 @@ TEST_F(MainLoopTest, F10AndAltXOpenTheExitBox) {
         EXPECT_FALSE(row_has(11, "EXIT TO DOS?")) << way.where;
         EXPECT_TRUE(run_way(way.keys, {'Y'})) << way.where;
         EXPECT_EQ(running, 0) << way.where;
+    }
+}
+
+// Leaving with a tag that is not saved and holds entries: the exit box names
+// it under the question of "New calculation", still starting on "No" (Enter
+// keeps the program and the tag); "Yes" leaves.  A fresh or a saved tag gets
+// the plain box.  Every way out asks the same.
+TEST_F(MainLoopTest, TheExitBoxNamesAnUnsavedTag) {
+    const std::vector<int> ways[] = {{key_f10}, {alt_key('x')}, {'F', 'X'}, {'S', key_f10}};
+    // The main screen after "New calculation", then the keys.
+    auto run_on = [&](bool entries, bool saved, const std::vector<int>& way, std::initializer_list<int> answer) {
+        restart();
+        saved_flag = 1;  // so "New calculation" does not ask
+        new_calculation_command(menu_bar);
+        if (entries) {
+            set_text(calc_record.tag, "FE-202");
+            calc_record.flow_max = 1000.0;
+        }
+        saved_flag = saved ? 1 : 0;
+        for (int k : way) keys.push_key(k);
+        return run(answer);
+    };
+    for (const auto& way : ways) {
+        EXPECT_FALSE(run_on(true, false, way, {}));
+        EXPECT_TRUE(row_has(7, "DISCARD UNSAVED TAG?")) << way[0];
+        EXPECT_TRUE(row_has(8, "Tag FE-202 has not been saved!")) << way[0];
+        EXPECT_TRUE(row_has(11, "EXIT TO DOS?")) << way[0];
+        EXPECT_EQ(cell_attr(12, 30), reverse_attr(settings.attr_menu)) << way[0] << ": the box starts on No";
+        EXPECT_FALSE(run_on(true, false, way, {key_enter})) << way[0];
+        EXPECT_EQ(running, 1) << way[0];
+        EXPECT_FALSE(row_has(7, "DISCARD UNSAVED TAG?")) << way[0];
+        EXPECT_EQ(text_of(calc_record.tag), "FE-202") << way[0];
+        EXPECT_TRUE(run_on(true, false, way, {'Y'})) << way[0];
+        EXPECT_EQ(running, 0) << way[0];
+    }
+    // A fresh tag, and one with entries that is saved: the plain box.
+    for (const bool entries : {false, true}) {
+        EXPECT_FALSE(run_on(entries, entries, {key_f10}, {}));
+        EXPECT_TRUE(row_has(11, "EXIT TO DOS?"));
+        EXPECT_FALSE(row_has(7, "DISCARD UNSAVED TAG?")) << (entries ? "saved" : "fresh");
     }
 }
 

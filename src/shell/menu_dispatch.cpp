@@ -30,10 +30,13 @@ int run_pulldown(MenuBar& bar, MenuItems items) {
     return item;
 }
 
-int run_pick_menu(MenuBar& bar, const PickMenu& menu) {
+int pick_from_menu(const PickMenu& menu) {
     const auto texts = texts_of(menu.items);
-    int item = picklist(1, menu.top, menu.left, texts, menu.title, settings.attr_menu,
-                        settings.attr_menu_hot, true);
+    return picklist(1, menu.top, menu.left, texts, menu.title, settings.attr_menu, settings.attr_menu_hot, true);
+}
+
+int run_pick_menu(MenuBar& bar, const PickMenu& menu) {
+    const int item = pick_from_menu(menu);
     run_item(bar, menu.items, item);
     return item;
 }

@@ -34,5 +34,7 @@ int run_pulldown(MenuBar& bar, MenuItems items);
 // itself, and runs the action of the chosen item.  Returns the item number
 // picklist returned.
 int run_pick_menu(MenuBar& bar, const PickMenu& menu);
+// The same pick list without running anything: the item number.
+int pick_from_menu(const PickMenu& menu);
 // Runs the action of item number `item` (1-based) of a table, if it has one.
 void run_item(MenuBar& bar, MenuItems items, int item);

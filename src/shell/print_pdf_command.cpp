@@ -4,9 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "dialogs/project_dialogs.h"
 #include "messages/file_errors.h"
 #include "messages/message_collector.h"
 #include "messages/messages.h"
+#include "platform/files.h"
 #include "platform/text_encoding.h"
 #include "record/calc_file.h"
 #include "record/calculation_record.h"
@@ -78,8 +80,13 @@ void prepare_record() {
 }
 
 // The document to -o, or to standard output.
-bool deliver(const std::string& output, const std::string& bytes, std::FILE* out) {
-    if (!output.empty()) return write_print_file(output, bytes);
+// -o writes through a FIFO or a device as a redirection does.
+bool deliver(const std::string& output, const std::string& bytes, std::FILE* out, std::FILE* err) {
+    if (!output.empty()) {
+        const int e = write_command_output(output, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        if (e != 0) write_file_error(err, output, e);
+        return e == 0;
+    }
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     return true;  // run_script_command checks that it was written
 }
@@ -113,11 +120,11 @@ bool print_calc_file(const PictureArgs& a, std::FILE* out, std::FILE* err) {
     } else {
         status = render_sheets_pdf({&sheet, 1}, sheet_document_title(sheet), pdf_paper_size(), bytes);
     }
-    if (status != 0)
+    if (status != 0) {
         report_file_error(status);
-    else
-        deliver(a.output, bytes, out);
-    return true;
+        return true;
+    }
+    return deliver(a.output, bytes, out, err);
 }
 
 // "NAME" of ".../NAME.prj".
@@ -138,11 +145,7 @@ bool print_project(const PictureArgs& a, std::FILE* out, std::FILE* err) {
     ProjectFile project;
     const ProjectStatus s = project.open(a.file);
     if (s != ProjectStatus::ok) {
-        const int e = s == ProjectStatus::not_found ? ENOENT : project.error_number();
-        if (s == ProjectStatus::not_found || s == ProjectStatus::failed)
-            show_dos_error(dos_code_for(e != 0 ? e : EACCES));
-        else
-            show_error(error_bad_file);
+        project_failure_retry(s, project);  // what the menu shows for it, collected
         return true;
     }
     if (!pdf_output_ready()) return true;
@@ -172,11 +175,11 @@ bool print_project(const PictureArgs& a, std::FILE* out, std::FILE* err) {
     }
     std::string pdf;
     const std::string title = cp437_to_utf8(project_stem(a.file)) + " \u2014 " + plural_name(kind);
-    if (const int e = render_sheets_pdf(sheets, title, pdf_paper_size(), pdf); e != 0)
+    if (const int e = render_sheets_pdf(sheets, title, pdf_paper_size(), pdf); e != 0) {
         report_file_error(e);
-    else
-        deliver(a.output, pdf, out);
-    return all;
+        return all;
+    }
+    return deliver(a.output, pdf, out, err) && all;
 }
 
 }  // namespace
@@ -196,6 +199,6 @@ int print_picture_command(const std::vector<std::string_view>& args, std::FILE* 
     } else {
         all = print_calc_file(a, out, err);
     }
-    write_messages(collector, err);
+    write_messages(collector, err, a.file);
     return all && collector.messages().empty() ? 0 : 1;
 }

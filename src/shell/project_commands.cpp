@@ -14,6 +14,7 @@
 #include "dialogs/project_dialogs.h"
 #include "messages/file_errors.h"
 #include "messages/messages.h"
+#include "messages/notices.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/text_encoding.h"
@@ -21,6 +22,7 @@
 #include "record/fixed_text.h"
 #include "reports/project_transfer.h"
 #include "screen/file_prompts.h"
+#include "screen/keyboard.h"
 #include "screen/menus.h"
 #include "screen/screen.h"
 #include "shell/batch_calculation.h"
@@ -72,12 +74,32 @@ bool project_ok(Operation op) {
     for (;;) {
         const ProjectStatus s = op();
         if (s == ProjectStatus::ok) return true;
-        if (!project_failure_retry(s, project_file.error_number())) return false;
+        if (!project_failure_retry(s, project_file)) return false;
     }
 }
 
-// The export of a project file beside it: PLANT1.prj -> PLANT1.csv.
-std::string csv_path_of(const std::string& project_path) { return project_name_of(project_path) + ".csv"; }
+std::string file_name_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What an import did, for its notice: the counts, the first row skipped and
+// why, the tags the file gave twice.
+std::vector<std::string> import_summary(const CsvImport& csv, const std::string& file_name) {
+    std::vector<std::string> lines{std::to_string(csv.imported) + (csv.imported == 1 ? " tag" : " tags") +
+                                   " imported from " + file_name + ", " + std::to_string(csv.skipped_count) +
+                                   " skipped."};
+    if (!csv.skipped.empty()) {
+        const CsvSkip& first = csv.skipped.front();
+        lines.push_back("The first skipped: line " + std::to_string(first.line) + ", tag " +
+                        utf8_to_cp437(first.tag, '?') + ".");
+        lines.push_back(utf8_to_cp437(first.reason, '?'));
+    }
+    if (csv.repeated > 0)
+        lines.push_back(std::to_string(csv.repeated) + (csv.repeated == 1 ? " row gave" : " rows gave") +
+                        " a tag again: the last row of a tag was kept.");
+    return lines;
+}
 
 bool require_project() {
     if (project_file.is_open()) return true;
@@ -124,7 +146,7 @@ void reindex_project(MenuBar&) {
     if (s == ProjectStatus::not_a_project)
         show_error(err_reindex);
     else if (s != ProjectStatus::ok)
-        project_failure_retry(s, project_file.error_number());
+        project_failure_retry(s, project_file);
 }
 
 void compact_project(MenuBar&) {
@@ -140,8 +162,12 @@ void batch_calculate_project(MenuBar&) {
     const BatchSummary summary = batch_calculate(project_file, show_batch_progress);
     fill_cells(25, 2, 78, light_shade, settings.attr_screen);
     redraw();
-    if (summary.saved != ProjectStatus::ok) project_failure_retry(summary.saved, project_file.error_number());
+    if (summary.saved != ProjectStatus::ok) project_failure_retry(summary.saved, project_file);
     if (summary.check_error != 0) error_check_file(project_name.c_str());
+    std::vector<std::string> lines{batch_summary_line(summary)};
+    if (summary.saved != ProjectStatus::ok) lines.push_back("The results could not be saved.");
+    if (summary.check_error == 0) lines.push_back("Check file: " + file_name_of(summary.check_path));
+    show_notice("BATCH CALCULATION", lines);
 }
 
 void list_tags(MenuBar&) { list_project_tags(project_file); }
@@ -242,26 +268,60 @@ void import_project_command(MenuBar&) {
     const std::string name = choose_data_file(csv_pattern);
     if (name.empty()) return;
     const std::string path = build_data_path(data_dir(), name, "");
-    std::string text;
-    if (!with_retry([&] { return read_whole_file(path, text); })) return;
-    const ProjectImport result = import_project_csv(project_file, text);
-    if (result.csv.status != CsvStatus::ok) {
-        show_error(17);  // a file that is not an export of a project in these units
+    int fd = -1;
+    if (!with_retry([&] {
+            fd = open_regular_for_reading(path);
+            return fd < 0 ? errno : 0;
+        }))
+        return;
+    const FileDescriptor file(fd);
+    CsvImporter importer(csv_descriptor_source(file.fd));
+    const ProjectImport result = import_project_csv(project_file, importer);
+    const CsvImport& csv = result.csv;
+    if (csv.status == CsvStatus::unreadable) {
+        report_file_error(csv.read_error);
+        return;
+    }
+    if (csv.status != CsvStatus::ok) {
+        show_error(17);  // a file that is not an export of a project
         return;
     }
     if (result.saved != ProjectStatus::ok) {
-        project_failure_retry(result.saved, project_file.error_number());
+        project_failure_retry(result.saved, project_file);
         return;
     }
-    for (const std::string& tag : result.csv.skipped) warn_import_failed(utf8_to_cp437(tag, '?').c_str());
+    // The first row skipped with its reason; the counts say how many more.
+    if (!csv.skipped.empty()) {
+        const CsvSkip& first = csv.skipped.front();
+        warn_import_failed(utf8_to_cp437(first.tag, '?').c_str(), first.reason.c_str());
+    }
+    show_notice("IMPORT", import_summary(csv, name));
 }
 
 void export_project_command(MenuBar&) {
     if (!require_project()) return;
-    const std::string path = csv_path_of(project_file.path());
+    // The name prompt starts from the project's name; the file goes into
+    // the data directory beside it.
+    std::string name = project_name;
+    for (;;) {
+        if (prompt_file_name(name, settings.attr_field) == 0) return;
+        if (!name.empty()) break;
+        beep();
+    }
+    const std::string file_name = name + std::string(csv_pattern.substr(1));
+    const std::string path = build_data_path(data_dir(), file_name, "");
     if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
     const ProjectExport out = export_project_csv(project_file);
+    if (out.read != ProjectStatus::ok) {
+        project_failure_retry(out.read, project_file);
+        return;
+    }
     const auto* bytes = reinterpret_cast<const uint8_t*>(out.text.data());
     if (!with_retry([&] { return replace_file(path, {bytes, out.text.size()}); })) return;
     if (!out.damaged.empty()) show_error(17);
+    std::vector<std::string> lines{std::to_string(out.exported) + (out.exported == 1 ? " tag" : " tags") +
+                                   " exported to " + file_name + "."};
+    if (!out.damaged.empty())
+        lines.push_back(std::to_string(out.damaged.size()) + " damaged left out, the first " + out.damaged.front() + ".");
+    show_notice("EXPORT", lines);
 }

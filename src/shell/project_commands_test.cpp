@@ -23,6 +23,7 @@
 #include "shell/main_screen_redraw.h"
 #include "shell/open_project.h"
 #include "shell/sizing_driver.h"
+#include "testing/recording_backend.h"
 #include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
 
@@ -84,6 +85,25 @@ protected:
         for (int row = 1; row <= 25; ++row)
             if (row_text(row).find(text) != std::string::npos) return row;
         return 0;
+    }
+    // Runs the keys keeping every screen presented: the texts of `expected`
+    // that none of them showed (a notice is taken down again before the
+    // keys run out).
+    std::vector<std::string> run_unseen(std::initializer_list<int> codes, const std::vector<std::string>& expected) {
+        RecordingBackend recorder(keys);
+        set_backend(&recorder);
+        run(codes);
+        set_backend(&keys);
+        std::vector<std::string> unseen;
+        for (const std::string& text : expected) {
+            bool seen = false;
+            for (int row = 1; row <= 25 && !seen; ++row) seen = frame_row_showing(recorder.frames, row, text) != nullptr;
+            if (!seen) unseen.push_back(text);
+        }
+        return unseen;
+    }
+    bool run_showing(std::initializer_list<int> codes, const std::string& text) {
+        return run_unseen(codes, {text}).empty();
     }
     static std::vector<std::string> stored_tags() {
         std::vector<std::string> tags;
@@ -315,7 +335,9 @@ TEST_F(ProjectCommandTest, ListTagsShowsServiceLineAndCalculated) {
 
 TEST_F(ProjectCommandTest, BatchCalculatesEveryTagAndWritesTheCheckFile) {
     open_project_with({"FT-100", "FT-101"});
-    run({'f', 'p', 'u', 'b'});
+    // It ends saying so: the summary line and the check file's name.
+    EXPECT_EQ(run_unseen({'f', 'p', 'u', 'b'}, {"2 tags: 2 calculated, 0 not calculated.", "Check file: PLANT1.chk"}),
+              std::vector<std::string>{});
     for (const ProjectTagInfo& t : project_file.list()) EXPECT_EQ(t.calculated, 1) << t.tag;
     EXPECT_TRUE(fs::exists("PLANT1.chk"));
     EXPECT_EQ(row_text(25).find("Calculating"), std::string::npos);
@@ -404,9 +426,14 @@ TEST_F(ProjectCommandTest, ReindexAndCompactKeepEveryTag) {
 
 // ---- import and export ----
 
-TEST_F(ProjectCommandTest, ExportWritesTheProjectBesideItAndAsksBeforeReplacing) {
+// The export asks for the file's name (starting from the project's), asks
+// before it replaces a file, and says what it wrote where.
+TEST_F(ProjectCommandTest, ExportAsksForTheNameAndSaysWhatItWrote) {
     open_project_with({"FT-101", "FT-100"});
     run({'f', 'i', 'e'});
+    EXPECT_TRUE(shows("ENTER FILE NAME = PLANT1"));
+    restart();
+    EXPECT_TRUE(run_showing({'f', 'i', 'e', key_enter}, "2 tags exported to PLANT1.csv."));
     const Bytes csv = get_file("PLANT1.csv");
     const std::string text(csv.begin(), csv.end());
     EXPECT_EQ(text.rfind(csv_header(), 0), 0u);
@@ -416,11 +443,19 @@ TEST_F(ProjectCommandTest, ExportWritesTheProjectBesideItAndAsksBeforeReplacing)
     EXPECT_NE(second, std::string::npos);
     EXPECT_LT(first, second);
 
+    // Another name, typed over the proposed one.
+    restart();
+    keys.push_keys({'f', 'i', 'e'});
+    keys.push_text("COPY");
+    run({key_enter});
+    EXPECT_EQ(get_file("COPY.csv"), csv);
+
     put_file("PLANT1.csv", Bytes{'o', 'l', 'd'});
-    run({'i', 'e'});
+    restart();
+    run({'f', 'i', 'e', key_enter});
     EXPECT_TRUE(shows("File exists!"));
     restart();
-    run({'f', 'i', 'e', 'c'});
+    EXPECT_FALSE(run_showing({'f', 'i', 'e', key_enter, 'c'}, "exported"));
     EXPECT_EQ(get_file("PLANT1.csv"), (Bytes{'o', 'l', 'd'}));
 }
 
@@ -439,7 +474,11 @@ TEST_F(ProjectCommandTest, ImportSkipsABadRowWithWarning26AndImportsTheOthers) {
     const Bytes bytes(text.begin(), text.end());
     put_file("FROMXL.csv", bytes);
     open_project_with({});
-    run({'f', 'i', 'i', key_enter});
+    // The import says what it did: the counts, the first row skipped and why.
+    EXPECT_EQ(run_unseen({'f', 'i', 'i', key_enter},
+                         {"2 tags imported from FROMXL.csv, 1 skipped.", "The first skipped: line 3, tag BAD-1.",
+                          "Column flow_max: \"5x0000\" is not a number."}),
+              std::vector<std::string>{});
     ASSERT_EQ(raised_numbers(), std::vector<int>{26});
     EXPECT_EQ(message_log().front().text, "BAD-1");
     EXPECT_EQ(stored_tags(), (std::vector<std::string>{"FT-100", "FT-101"}));

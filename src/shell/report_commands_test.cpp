@@ -14,6 +14,7 @@
 #include "shell/command_test_support.h"
 #include "shell/sizing_driver.h"
 #include "testing/sample_tags.h"
+#include "testing/recording_backend.h"
 #include "testing/scratch_dir.h"
 
 namespace {
@@ -90,10 +91,18 @@ TEST_F(PrintMenuTest, EachItemPrintsItsSheetToAFile) {
         keys.push_keys({'F', 'R', c.item_key, 'F'});
         keys.push_text(c.name);
         keys.push_key(key_enter);
+        // Every screen presented, for the notice taken down again.
+        RecordingBackend recorder(keys);
+        set_backend(&recorder);
         try {
             run_main_loop();
         } catch (const HeadlessKeysExhausted&) {
         }
+        set_backend(&keys);
+        // The print says where the sheet went.
+        EXPECT_NE(frame_row_showing(recorder.frames, 11, "The sheet was written to " + std::string(c.name) + ".ptr."),
+                  nullptr);
+        EXPECT_NE(frame_row_showing(recorder.frames, 12, "In " + scratch.path().string()), nullptr);
         const std::filesystem::path file = scratch.path() / (std::string(c.name) + ".ptr");
         ASSERT_TRUE(std::filesystem::exists(file));
         std::ifstream in(file);

@@ -12,6 +12,7 @@
 #include "config/settings.h"
 #include "config/uncertainty_settings.h"
 #include "config/units.h"
+#include "dialogs/project_dialogs.h"
 #include "messages/file_errors.h"
 #include "messages/message_collector.h"
 #include "platform/text_encoding.h"
@@ -56,6 +57,13 @@ void load_settings() {
         st.st_size == static_cast<off_t>(settings_image_size))
         load_configuration_file();
     record_new_defaults();
+}
+
+// A failed operation on a project, with the message the menu shows for it.
+void write_project_failure(std::FILE* err, const ProjectFile& project, const std::string& path, ProjectStatus s) {
+    MessageCollector collector;
+    project_failure_retry(s, project);
+    write_messages(collector, err, path);
 }
 
 // The Calculated Results window as drawn on the in-memory screen, one line
@@ -189,14 +197,14 @@ int calc_command(const std::vector<std::string_view>& args, std::FILE* out, std:
     const CalcFileResult read = read_calc_file(file, calc_record);
     if (read.status != CalcFileStatus::ok) {
         report_read_failure(read);
-        write_messages(collector, err);
+        write_messages(collector, err, file);
         return 1;
     }
     last_flow_equation = calc_record.flow_equation;
     const CalcOutcome outcome = calculate_current_tag();
     std::vector<MessageText> messages;
     for (const CalcMessage& m : outcome.messages) messages.push_back(message_text(m));
-    write_messages(messages, err);
+    write_messages(messages, err, file);
     const std::string text = json ? results_json(outcome.solved(), messages) : results_text();
     std::fputs(text.c_str(), out);
     return outcome.solved() ? 0 : 1;
@@ -206,31 +214,32 @@ int calc_command(const std::vector<std::string_view>& args, std::FILE* out, std:
 bool open_project(ProjectFile& project, const std::string& path, std::FILE* err) {
     const ProjectStatus s = project.open(path);
     if (s == ProjectStatus::ok) return true;
-    MessageCollector collector;
-    // A refusal without a cause (the database locked by another program) is
-    // access denied, as the menu shows it.
-    const int e = s == ProjectStatus::not_found ? ENOENT : project.error_number() != 0 ? project.error_number() : EACCES;
-    if (s == ProjectStatus::not_found || s == ProjectStatus::failed)
-        show_dos_error(dos_code_for(e));
-    else
-        show_error(error_bad_file);
-    write_messages(collector, err);
+    write_project_failure(err, project, path, s);
     return false;
+}
+
+// The check file's name as ERROR #36 puts it, before its ".chk.".
+std::string check_file_stem(const std::string& check_path) {
+    constexpr std::string_view extension = ".chk";
+    return check_path.ends_with(extension) ? check_path.substr(0, check_path.size() - extension.size()) : check_path;
 }
 
 int batch_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
     if (args.size() != 1) return usage_error(err);
+    const std::string path(args[0]);
     ProjectFile project;
-    if (!open_project(project, std::string(args[0]), err)) return 1;
+    if (!open_project(project, path, err)) return 1;
     const BatchSummary s = batch_calculate(project);
-    std::fprintf(out, "%d tags: %d calculated, %d not calculated.\n", s.tags, s.calculated, s.failed);
+    std::fprintf(out, "%s\n", batch_summary_line(s).c_str());
     if (s.check_error != 0) {
         MessageCollector collector;
-        error_check_file(s.check_path.c_str());
-        write_messages(collector, err);
+        error_check_file(check_file_stem(s.check_path).c_str());
+        write_messages(collector, err, s.check_path);
     }
     if (s.saved != ProjectStatus::ok) {
-        std::fprintf(err, "quorvel: the results could not be saved in %s\n", project.path().c_str());
+        // Why first (a full disk, a read-only file, a lock), then what it cost.
+        write_project_failure(err, project, path, s.saved);
+        std::fprintf(err, "quorvel: %s: the results could not be saved\n", path.c_str());
         return 1;
     }
     return s.failed == 0 && s.check_error == 0 ? 0 : 1;
@@ -250,70 +259,127 @@ int export_command(const std::vector<std::string_view>& args, std::FILE* out, st
     ProjectFile project;
     if (!open_project(project, project_name, err)) return 1;
     const ProjectExport exported = export_project_csv(project);
+    if (exported.read != ProjectStatus::ok) {
+        write_project_failure(err, project, project_name, exported.read);
+        return 1;
+    }
     for (const std::string& tag : exported.damaged)
-        std::fprintf(err, "quorvel: tag %s is damaged and was left out\n", cp437_to_utf8(tag).c_str());
+        std::fprintf(err, "quorvel: %s: tag %s is damaged and was left out\n", project_name.c_str(),
+                     cp437_to_utf8(tag).c_str());
+    // A tag left out is a failure, whatever was written.
+    const int status = exported.damaged.empty() ? 0 : 1;
     const std::string& text = exported.text;
     if (output.empty()) {
         std::fwrite(text.data(), 1, text.size(), out);
-        return 0;  // run_script_command checks that it was written
+        return status;  // run_script_command checks that it was written
     }
-    const int e = replace_file(output, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-    if (e != 0) {
-        std::fprintf(err, "quorvel: %s: %s\n", output.c_str(), std::strerror(e));
+    if (const int e = write_command_output(output, {reinterpret_cast<const uint8_t*>(text.data()), text.size()})) {
+        write_file_error(err, output, e);
         return 1;
     }
-    return 0;
+    return status;
+}
+
+// Why a CSV header was refused.
+std::string header_refusal(const CsvImporter& importer, CsvStatus status) {
+    const std::string column = "(column \"" + importer.bad_column() + "\")";
+    switch (status) {
+    case CsvStatus::empty: return "the file has no header";
+    case CsvStatus::unknown_field: return "the header names a field the program does not have " + column;
+    case CsvStatus::wrong_units: return "the header names a unit no unit system has " + column;
+    case CsvStatus::missing_tag: return "the header has no tag column";
+    case CsvStatus::repeated_column: return "the header names a column twice " + column;
+    case CsvStatus::bad_header: return "the header breaks the rules of CSV " + column;
+    default: return "the header cannot be read";
+    }
 }
 
 int import_command(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err) {
     if (args.size() != 2) return usage_error(err);
     const std::string path(args[0]), csv_path(args[1]);
-    std::string text;
-    if (const int e = read_whole_file(csv_path, text); e != 0) {
-        std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), std::strerror(e));
+    // The CSV may be a pipe or /dev/stdin: it is read once, row by row.
+    const int fd = open_stream_for_reading(csv_path);
+    if (fd < 0) {
+        write_file_error(err, csv_path, errno);
         return 1;
     }
+    const FileDescriptor csv_file(fd);
+    CsvImporter importer(csv_descriptor_source(csv_file.fd));
+    // A file that is refused is refused before anything is made.
+    if (const CsvStatus h = importer.read_header(); h != CsvStatus::ok) {
+        if (h == CsvStatus::unreadable)
+            write_file_error(err, csv_path, importer.read_error());
+        else
+            std::fprintf(err, "quorvel: %s: %s\n", csv_path.c_str(), header_refusal(importer, h).c_str());
+        return 1;
+    }
+    // A script may import into a project that does not exist yet: it is
+    // made under a temporary name and given its name only once it holds
+    // tags, so a failed import leaves nothing, and never removes a project
+    // another import made meanwhile.
     ProjectFile project;
-    // A script may import into a project that does not exist yet.
-    const bool created = project.create(path) == ProjectStatus::ok;
-    if (!created && !open_project(project, path, err)) return 1;
-    const ProjectImport imported = import_project_csv(project, text);
+    bool fresh = false;
+    ProjectStatus s = project.open(path);
+    if (s == ProjectStatus::not_found) {
+        s = project.create_unpublished(path);
+        fresh = s == ProjectStatus::ok;
+        if (s == ProjectStatus::exists) s = project.open(path);
+    }
+    if (s != ProjectStatus::ok) {
+        write_project_failure(err, project, path, s);
+        return 1;
+    }
+    const auto on_skip = [&](const CsvSkip& skip) {
+        MessageCollector collector;
+        // The tag as the file spells it (UTF-8); messages hold CP437.
+        warn_import_failed(utf8_to_cp437(skip.tag, '?').c_str(), utf8_to_cp437(skip.reason, '?').c_str());
+        write_messages(collector, err, csv_path + ": line " + std::to_string(skip.line));
+    };
+    const ProjectImport imported = import_project_csv(project, importer, on_skip);
     const CsvImport& result = imported.csv;
-    const ProjectStatus saved = imported.saved;
-    if (created && (result.status != CsvStatus::ok || saved != ProjectStatus::ok)) {
-        project.close();
-        remove_file(path);  // nothing was imported: no empty project is left behind
-    }
-    if (result.status != CsvStatus::ok) {
-        std::fprintf(err, "quorvel: %s: the header cannot be read (column \"%s\")\n", csv_path.c_str(),
-                     result.bad_column.c_str());
+    if (result.status == CsvStatus::unreadable) {
+        write_file_error(err, csv_path, result.read_error);
         return 1;
     }
-    MessageCollector collector;
-    // The skipped tags as the file gives them (UTF-8); messages hold CP437.
-    for (const std::string& tag : result.skipped) warn_import_failed(utf8_to_cp437(tag, '?').c_str());
-    write_messages(collector, err);
-    if (saved != ProjectStatus::ok) {
-        std::fprintf(err, "quorvel: the tags could not be saved in %s\n", path.c_str());
+    if (imported.saved != ProjectStatus::ok) {
+        write_project_failure(err, project, path, imported.saved);
+        std::fprintf(err, "quorvel: %s: the tags could not be saved\n", path.c_str());
         return 1;
     }
-    std::fprintf(out, "%d tags imported, %zu skipped.\n", result.imported, result.skipped.size());
-    return result.skipped.empty() ? 0 : 1;
+    if (fresh && result.imported > 0) {
+        s = project.publish();
+        if (s == ProjectStatus::exists) {
+            // Another import made the project meanwhile: these tags join it.
+            ProjectFile made;
+            s = made.open(path);
+            if (s == ProjectStatus::ok) s = copy_project_tags(project, made);
+            if (s != ProjectStatus::ok) write_project_failure(err, made, path, s);
+        } else if (s != ProjectStatus::ok) {
+            write_project_failure(err, project, path, s);
+        }
+        if (s != ProjectStatus::ok) {
+            std::fprintf(err, "quorvel: %s: the tags could not be saved\n", path.c_str());
+            return 1;
+        }
+    }
+    project.close();  // an unpublished project without tags goes
+    std::fprintf(out, "%d tags imported, %ld skipped.\n", result.imported, result.skipped_count);
+    if (result.repeated > 0)
+        std::fprintf(out, "%d rows gave a tag an earlier row had; the last row of each tag was kept.\n",
+                     result.repeated);
+    return result.skipped_count == 0 ? 0 : 1;
 }
 
-// A report on standard output, as the file destination writes it: UTF-8,
-// no printer control strings.
-class StandardOutputPrint final : public PrintStream {
+// A report kept whole, to be written where the command was asked to: UTF-8,
+// no printer control strings, as the file destination writes it.
+class CapturedPrint final : public PrintStream {
 public:
-    explicit StandardOutputPrint(std::FILE* out) : PrintStream(false), out_(out) {}
+    CapturedPrint() : PrintStream(false) {}
     void put(std::string_view b) override { bytes_.append(b); }
-    void deliver() override {
-        const std::string text = print_file_text(bytes_);
-        std::fwrite(text.data(), 1, text.size(), out_);
-    }
+    void deliver() override {}
+    std::string text() const { return print_file_text(bytes_); }
 
 private:
-    std::FILE* out_;
     std::string bytes_;
 };
 
@@ -340,6 +406,7 @@ int print_command(const std::vector<std::string_view>& args, std::FILE* out, std
     if (print == nullptr || file.empty()) return usage_error(err);
     MessageCollector collector;
     const CalcFileResult read = read_calc_file(file, calc_record);
+    bool written = true;
     if (read.status != CalcFileStatus::ok) {
         report_read_failure(read);
     } else if (calc_record.calculated != 1) {
@@ -349,16 +416,20 @@ int print_command(const std::vector<std::string_view>& args, std::FILE* out, std
         // Print menu can be reached: the short type name is not stored.
         fill_meter_type_name();
         fill_meter_descriptions();
+        CapturedPrint sheet_text;
+        print(sheet_text);
+        const std::string text = sheet_text.text();
         if (output.empty()) {
-            StandardOutputPrint to_stdout(out);
-            print(to_stdout);
-        } else if (const auto to_file = open_print_file(output, false)) {
-            print(*to_file);
+            std::fwrite(text.data(), 1, text.size(), out);
+        } else if (const int e = write_command_output(output, {reinterpret_cast<const uint8_t*>(text.data()),
+                                                                 text.size()})) {
+            write_file_error(err, output, e);
+            written = false;
         }
     }
-    write_messages(collector, err);
+    write_messages(collector, err, file);
     // Printing shows only failures (ERROR #10, a line too wide, is one too).
-    return collector.messages().empty() ? 0 : 1;
+    return written && collector.messages().empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -389,7 +460,8 @@ int run_script_command(int argc, const char* const* argv, std::FILE* out, std::F
     // could not all be written (a full disk behind a redirection, a closed
     // pipe) the command has failed, whatever it did besides.
     if (std::fflush(out) != 0) {
-        std::fprintf(err, "quorvel: cannot write the output: %s\n", std::strerror(errno));
+        const int e = errno;
+        std::fprintf(err, "quorvel: cannot write the output: %s\n", cp437_to_utf8(file_error_text(e)).c_str());
         status = 1;
     } else if (std::ferror(out)) {  // an earlier write failed; its errno is gone
         std::fputs("quorvel: cannot write the output\n", err);

@@ -63,9 +63,11 @@ void enter_tag_data(MenuBar&) {
         start_key = next == current ? key_end : 0;
         current = next;
     }
+    // The tag, service and line texts are no input of the calculation (as the
+    // data-sheet texts): a calculated tag stays printable, only unsaved.
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (before[i] != text_of(fields[i].text, static_cast<std::size_t>(fields[i].width) + 1)) {
-            mark_record_changed();
+            mark_record_unsaved();
             break;
         }
     }

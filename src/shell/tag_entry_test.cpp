@@ -55,7 +55,9 @@ TEST_F(TagEntryTest, KeysMoveBetweenTheFieldsAndEndTheEntry) {
     }
 }
 
-TEST_F(TagEntryTest, FullLengthTextsAreStoredWholeAndAChangeMarksTheRecord) {
+// A change of the texts marks the tag unsaved and leaves its result: the
+// texts are no input of the calculation.
+TEST_F(TagEntryTest, FullLengthTextsAreStoredWholeAndAChangeMarksTheTagUnsaved) {
     calc_record.calculated = 1;
     saved_flag = 1;
     const std::string tag(12, 'T'), service(26, 'S'), line(18, 'L');
@@ -68,7 +70,7 @@ TEST_F(TagEntryTest, FullLengthTextsAreStoredWholeAndAChangeMarksTheRecord) {
     keys.push_keys({key_enter, key_esc});
     run({});
     EXPECT_EQ(tag_texts(), (Texts{tag, service, line}));
-    EXPECT_EQ(calc_record.calculated, 0);
+    EXPECT_EQ(calc_record.calculated, 1);
     EXPECT_EQ(saved_flag, 0);
     EXPECT_EQ(menu_bar.open, 0);
 
@@ -78,6 +80,21 @@ TEST_F(TagEntryTest, FullLengthTextsAreStoredWholeAndAChangeMarksTheRecord) {
     run({'t', 'e', key_esc, key_esc});
     EXPECT_EQ(calc_record.calculated, 1);
     EXPECT_EQ(saved_flag, 1);
+}
+
+// The user's view of it: a sized tag renamed is still printed, where it was
+// refused with ERROR #14.
+TEST_F(TagEntryTest, ARenamedCalculatedTagStillPrints) {
+    calc_record.calculated = 1;
+    keys.push_keys({'t', 'e'});
+    keys.push_text("FT-102");
+    keys.push_keys({key_esc, key_esc, 'f', 'r', 'c'});
+    run({});
+    EXPECT_EQ(text_of(calc_record.tag), "FT-102");
+    EXPECT_TRUE(message_log().empty());  // no ERROR #14
+    bool asks_where = false;
+    for (int row = 1; row <= 25; ++row) asks_where = asks_where || row_text(row).find("Printer") != std::string::npos;
+    EXPECT_TRUE(asks_where);
 }
 
 }  // namespace

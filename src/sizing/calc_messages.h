@@ -25,6 +25,7 @@ struct CalcMessage {
     //   WARNING #28      the number of components
     //   WARNING #31      least p2/p1 of the standard, the calculated p2/p1
     //   ERROR #20 to #23 vapour pressure, the base or flowing pressure (psia)
+    //   WARNING #29      vapour pressure, the pressure in the meter at dPm (psia)
     std::array<double, 3> values{};
     // A text value: "pipe" or "bore" of WARNING #6 and #7, a tag or a file
     // name; the component of ERROR #38, the equation and the conditions of

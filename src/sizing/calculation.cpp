@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sizing/expansion_factors.h"
+#include "sizing/flashing.h"
 #include "sizing/solvers.h"
 
 namespace {
@@ -41,6 +42,9 @@ CalcOutcome calculate(CalcRecord& record, const CalcContext& context) {
     outcome.solution = solve_calculation(c);
     // The one place a failed solution is reported.
     if (outcome.solution == Solution::failed) c.error(1);
+    // A liquid that flashes in the meter, after the meter's own limits.
+    if (outcome.solution == Solution::solved)
+        if (const auto flashing = flashing_warning(record)) c.warn(*flashing);
     // A solution that failed part-way may leave an intermediate that is not
     // a number (a choked meter's Ftp for a beta far above 1); no such value
     // stays in the record.

@@ -112,7 +112,9 @@ SteamResult if97_compressed_water(SteamContext&, double p, double t_rankine, dou
     r.values.base_prop = base.state.phase.rho / kg_m3_per_lb_ft3;
     r.values.k_or_fp = 1.0;
     r.values.viscosity = flowing.state.mu * cp_per_pa_s;
-    r.values.mw_or_vapor = water_mol_weight;
+    // A liquid equation holds the liquid's vapour pressure here, as under
+    // IFC-67: the saturation pressure at the flowing temperature, psia.
+    r.values.mw_or_vapor = psia(if97::psat(T));
     return r;
 }
 

@@ -20,7 +20,7 @@ SteamResult if97_saturated_steam_at_temperature(SteamContext& ctx, double t_rank
 // ERROR #45 outside the formulation.
 SteamResult if97_superheated_steam(SteamContext& ctx, double p, double t_rankine);
 // ERROR #19 when p is below psat(T) or T above the critical temperature,
-// ERROR #45 outside the formulation.  The base density is that of the
+// ERROR #45 outside the formulation.  The vapour pressure stored is psat(T).  The base density is that of the
 // liquid at the base conditions; below its saturation pressure (a base
 // temperature above the boiling point) the region 1 equation is carried on
 // into the metastable liquid, as the IFC-67 calculation does.

@@ -123,6 +123,9 @@ SteamResult compressed_water(SteamContext& ctx, double p, double t_rankine, doub
     r.values.base_prop = 1.0 / liquid_volume(ctx, base_t_rankine - rankine_offset, base_p);
     r.values.k_or_fp = 1.0;
     r.values.viscosity = steam_viscosity(ctx, 'W', t, p);
-    r.values.mw_or_vapor = water_mol_weight;
+    // A liquid equation holds the liquid's vapour pressure here, as the
+    // database liquids do: the saturation pressure at the flowing
+    // temperature, which a critical drop and the flashing check read.
+    r.values.mw_or_vapor = psat;
     return finished(ctx, r);
 }

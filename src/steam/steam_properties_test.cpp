@@ -133,7 +133,8 @@ TEST_F(SteamTest, CompressedWaterAtSixtyDegrees) {
     EXPECT_NEAR(r.values.base_prop, 62.37, 0.005);
     EXPECT_NEAR(r.values.viscosity, 1.12, 0.005);
     EXPECT_EQ(r.values.k_or_fp, 1.0);
-    EXPECT_EQ(r.values.mw_or_vapor, 18.01534);
+    // The vapour pressure of a liquid: Psat at 60 deg F, 0.2563 psia (steam tables).
+    EXPECT_NEAR(r.values.mw_or_vapor, 0.2563, 0.0005);
 }
 
 TEST_F(SteamTest, CompressedWaterStateCheck) {

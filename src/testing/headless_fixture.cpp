@@ -10,6 +10,9 @@ void HeadlessTest::SetUp() {
     video = VideoMemory{};
     for (auto& c : video.cells) c = 0x0720;
     settings_defaults();
+    // A record of its own: what an earlier test left (data-sheet texts the
+    // new-record defaults do not touch) does not reach this one.
+    calc_record = CalcRecord{};
     record_new_defaults();
     saved_flag = calc_since_print = fluid_since_print = 0;
     message_log_enable(true);

@@ -116,12 +116,18 @@ expect 3 "FE-101"
 expect 18 "Bore       3.8608 in."
 wait_row_lacks 25 "CALCULATE" 60
 
-# Export ascii project file: PLANT1.csv beside the project.
+# Export ascii project file: the name prompt starts from the project's name;
+# Enter takes it, PLANT1.csv goes beside the project, and a notice says so.
 send f
 wait_for "Import/export menu"
 send i
 wait_for "IMPORT/EXPORT MENU"
 send e
+wait_for "ENTER FILE NAME = PLANT1"
+send Enter
+wait_for "2 tags exported to PLANT1.csv."
+send Space
+wait_gone "2 tags exported to PLANT1.csv."
 csv="$E2E_TMP/PLANT1.csv"
 for _ in $(seq 1 100); do [ -s "$csv" ] && break; sleep 0.1; done
 [ -s "$csv" ] || e2e_fail "no PLANT1.csv in the data directory"
