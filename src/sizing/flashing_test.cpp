@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "record/fixed_text.h"
 #include "sizing/calculate.h"
 #include "sizing/solvers.h"
 #include "testing/engine_fixture.h"
@@ -55,6 +56,10 @@ TEST_F(Flashing, ALiquidBelowItsVapourPressureInTheMeterIsWarnedOf) {
         {"no vapour pressure known", [](CalcRecord& r) { r.mw_or_vapor = 0.0; }, false},
         {"a vapour pressure that is no number",
          [](CalcRecord& r) { r.mw_or_vapor = std::numeric_limits<double>::quiet_NaN(); }, false},
+        {"compressed water saved when the field held water's molecular weight",
+         [](CalcRecord& r) { set_text(r.fluid_name, "WATER"); r.mw_or_vapor = 18.01534; r.flow_pressure = 16.0; }, false},
+        {"water with a vapour pressure above the meter's pressure",
+         [](CalcRecord& r) { set_text(r.fluid_name, "WATER"); r.mw_or_vapor = 18.0; r.flow_pressure = 16.0; }, true},
     };
     for (const Case& c : cases) {
         CalcRecord r{};
