@@ -3,42 +3,18 @@
 #include <unistd.h>
 
 #include <climits>
-#include <filesystem>
 
+
+#include "config/data_files.h"
 #include "platform/files.h"
 #include "record/fixed_text.h"
 
 namespace {
 
-constexpr const char* local_name = "property.dat";
-
-bool local_only = false;
-
-// The installed copy: ../share/quorvel/property.dat beside the directory
-// that holds the running program.
-std::string installed_path() {
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return {};
-    return join_path(directory_of(std::string(exe, static_cast<std::size_t>(n))) + "/../share/quorvel", local_name);
-}
-
-std::string build_tree_path() { return join_path(QUORVEL_BUILD_DATA_DIR, local_name); }
-
-// The places searched, in order: the bare name (the current directory),
-// the installed copy, the build tree.
-std::vector<std::string> candidates() {
-    std::vector<std::string> places{local_name};
-    if (local_only) return places;
-    for (std::string p : {installed_path(), build_tree_path()})
-        if (!p.empty()) places.push_back(std::move(p));
-    return places;
-}
-
 // The first place that holds a readable regular file: its open descriptor,
 // or -1 when there is none.
 int open_database(std::string* path_out = nullptr) {
-    for (const std::string& candidate : candidates()) {
+    for (const std::string& candidate : property_file_candidates()) {
         const int fd = open_regular_for_reading(candidate);
         if (fd >= 0) {
             if (path_out) *path_out = candidate;
@@ -143,16 +119,4 @@ std::string property_file_path() {
     return file.fd >= 0 ? path : std::string();
 }
 
-std::vector<std::string> property_file_places() {
-    std::vector<std::string> places = candidates();
-    for (std::string& p : places) {
-        if (!p.starts_with('/')) p = join_path(working_directory(), p);
-        // "/usr/bin/../share/quorvel" as the user would write it.
-        std::error_code ec;
-        const auto normal = std::filesystem::path(p).lexically_normal();
-        if (!ec) p = normal.string();
-    }
-    return places;
-}
 
-void property_file_search_local_only(bool on) { local_only = on; }

@@ -1,11 +1,12 @@
 // Reading the properties database "property.dat": a plain sequence of
 // 638-byte records (record k at byte (k - 1) x 638), no header.
 //
-// The file is looked for as "property.dat" in the current directory, then
-// installed as ../share/quorvel/property.dat beside the program's own bin/,
-// then in the build tree.  Only a regular file counts; it is opened without
-// blocking, so a name that leads to a FIFO or a device is passed over like a
-// missing file.  Every call opens and closes the file itself.
+// The file is looked for where config/data_files.h says: "property.dat" in
+// the current directory, then installed as ../share/quorvel/property.dat
+// beside the program, then in the build tree.  Only a regular file counts;
+// it is opened without blocking, so a name that leads to a FIFO or a device
+// is passed over like a missing file.  Every call opens and closes the file
+// itself.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/data_files.h"  // where the database is looked for
 #include "fluids/property_record.h"
 
 // One line of the browser's list.
@@ -60,10 +62,4 @@ int find_record_named(std::string_view name, PropertyRecord& record);
 // The path of the database that would be read, or "" when there is none.
 std::string property_file_path();
 
-// Where the database is looked for, in that order, as absolute paths (the
-// current directory first); what ERROR #24 and --help name.
-std::vector<std::string> property_file_places();
 
-// Test hook: when on, only the current directory is searched, so a test can
-// see the program without any database.
-void property_file_search_local_only(bool on);
