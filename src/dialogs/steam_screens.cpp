@@ -28,7 +28,7 @@
 #include "screen/menus.h"
 #include "screen/screen.h"
 #include "steam/ifc67_constants.h"
-#include "steam/steam_properties.h"
+#include "steam/steam_formulation.h"
 
 namespace {
 
@@ -61,25 +61,34 @@ struct SteamField {
 };
 
 constexpr double rankine = ifc67::rankine_offset;
-constexpr double sat_entry_min_pressure = 0.0887;  // psia
 constexpr double form_max_pressure = 15000.0;      // psia
 constexpr double form_min_temp_f = 0.0;
-constexpr double form_max_temp_f = 1500.0;
 
-constexpr SteamField sat_pressure_field{FieldKind::pressure, "ENTER STEAM PRESSURE ------>", pressure_row,
-                                        sat_entry_min_pressure, ifc67::crit_pressure};
-constexpr SteamField sat_temp_field{FieldKind::temperature, "ENTER STEAM TEMPERATURE --->", pressure_row,
-                                    ifc67::sat_min_temp + rankine, ifc67::crit_temp_f + rankine};
-constexpr std::array<SteamField, 2> steam_form = {{
-    {FieldKind::pressure, "ENTER STEAM PRESSURE ------>", pressure_row, 0.0, form_max_pressure},
-    {FieldKind::temperature, "ENTER STEAM TEMPERATURE --->", temp_row, form_min_temp_f + rankine,
-     form_max_temp_f + rankine},
-}};
-constexpr std::array<SteamField, 2> water_form = {{
-    {FieldKind::pressure, "ENTER WATER PRESSURE ------>", pressure_row, 0.0, form_max_pressure},
-    {FieldKind::temperature, "ENTER WATER TEMPERATURE --->", temp_row, form_min_temp_f + rankine,
-     form_max_temp_f + rankine},
-}};
+// The fields of the screens with the entry limits of a formulation.
+SteamField sat_pressure_field(const SteamTables& t) {
+    return {FieldKind::pressure, "ENTER STEAM PRESSURE ------>", pressure_row, t.sat_min_pressure, t.sat_max_pressure};
+}
+SteamField sat_temp_field(const SteamTables& t) {
+    return {FieldKind::temperature, "ENTER STEAM TEMPERATURE --->", pressure_row, t.sat_min_temp, t.sat_max_temp};
+}
+std::array<SteamField, 2> pressure_temperature_form(std::string_view pressure_label, std::string_view temp_label,
+                                                    const SteamTables& t) {
+    return {{
+        {FieldKind::pressure, pressure_label, pressure_row, 0.0, form_max_pressure},
+        {FieldKind::temperature, temp_label, temp_row, form_min_temp_f + rankine, t.form_max_temp},
+    }};
+}
+std::array<SteamField, 2> steam_form(const SteamTables& t) {
+    return pressure_temperature_form("ENTER STEAM PRESSURE ------>", "ENTER STEAM TEMPERATURE --->", t);
+}
+std::array<SteamField, 2> water_form(const SteamTables& t) {
+    return pressure_temperature_form("ENTER WATER PRESSURE ------>", "ENTER WATER TEMPERATURE --->", t);
+}
+
+// A window title with the mark of the formulation.
+std::string titled(std::string_view title, const SteamTables& t) {
+    return std::string(title) + std::string(t.title_mark);
+}
 
 double& stored_value(FieldKind k) {
     return k == FieldKind::pressure ? calc_record.flow_pressure : calc_record.flow_temp;
@@ -154,7 +163,7 @@ int edit_field(const SteamField& f) {
     return key;
 }
 
-void open_window(Window& w, int bottom, std::string_view title, std::span<const SteamField> fields) {
+void open_window(Window& w, int bottom, const std::string& title, std::span<const SteamField> fields) {
     window_dn(window_style, w, window_top, window_left, bottom, window_right, settings.attr_menu, true);
     window_title(window_style, w, title, settings.attr_menu);
     for (const SteamField& f : fields) draw_field(f);
@@ -263,6 +272,31 @@ void convert_water_data(int previous_equation) {
     liquid_flow_converter();
 }
 
+// The refusal of a state: ERROR #18 or #19, or ERROR #45 with the range of
+// the formulation.
+void show_refusal(const SteamResult& r, const SteamTables& t) {
+    if (r.status == SteamStatus::outside_range) {
+        const SteamRange& g = t.range;
+        error_steam_range(t.label, g.t_min, g.t_mid, g.p_mid, g.t_max, g.p_max);
+        return;
+    }
+    show_error(r.error_number());
+}
+
+// A screen that refuses a state stores no values, but it names the fluid.
+// Steam values of the other formulation are then dropped, so that no tag
+// carries one formulation's name over the other's values (a calculation
+// then asks for the missing data).
+void drop_values_of_other_formulation(const SteamTables& t) {
+    CalcRecord& r = calc_record;
+    const auto f = formulation_of_fluid_name(text_of(r.fluid_name));
+    if (!f || *f == t.formulation) return;
+    r.flow_prop = 0.0;
+    r.base_prop = 0.0;
+    r.viscosity = 0.0;
+    r.k_or_fp = 0.0;
+}
+
 }  // namespace
 
 void show_steam_error(const SteamError& error) {
@@ -270,64 +304,68 @@ void show_steam_error(const SteamError& error) {
     show_alert_lines("STEAM PROPERTIES ERROR", lines);
 }
 
-void saturated_steam_screen(SteamContext& ctx) {
+void saturated_steam_screen(SteamContext& ctx, const SteamTables& tables) {
     static constexpr std::array<std::string_view, 2> items = {"saturated steam @ Pressure",
                                                               "saturated steam @ Temperature"};
     const int choice = pick("SATURATED STEAM MENU", items, 11, 25);
     if (choice == 0) return;
-    const SteamField& field = choice == 1 ? sat_pressure_field : sat_temp_field;
+    const SteamField field = choice == 1 ? sat_pressure_field(tables) : sat_temp_field(tables);
 
     Window w;
-    open_window(w, one_field_bottom, "SATURATED STEAM", std::span(&field, 1));
+    open_window(w, one_field_bottom, titled("SATURATED STEAM", tables), std::span(&field, 1));
     const int key = edit_field(field);
     window_up(w);
     if (key == key_esc) return;
 
     mark_record_changed();
-    const SteamResult r = choice == 1 ? saturated_steam_at_pressure(ctx, calc_record.flow_pressure)
-                                      : saturated_steam_at_temperature(ctx, calc_record.flow_temp);
+    const SteamResult r = choice == 1 ? tables.saturated_at_pressure(ctx, calc_record.flow_pressure)
+                                      : tables.saturated_at_temperature(ctx, calc_record.flow_temp);
     if (r.status == SteamStatus::library_error) {
         show_steam_error(r.error);
         return;
     }
     if (r.status != SteamStatus::ok) return;  // outside the saturation line: nothing more
-    store_steam(r.values, saturated_steam_name);
+    store_steam(r.values, tables.saturated_name);
 }
 
-void superheated_steam_screen(SteamContext& ctx) {
+void superheated_steam_screen(SteamContext& ctx, const SteamTables& tables) {
+    const std::array<SteamField, 2> form = steam_form(tables);
     Window w;
-    open_window(w, two_field_bottom, "SUPERHEATED STEAM", steam_form);
-    const bool accepted = run_form(steam_form);
+    open_window(w, two_field_bottom, titled("SUPERHEATED STEAM", tables), form);
+    const bool accepted = run_form(form);
     window_up(w);
     if (!accepted) return;
 
     CalcRecord& rec = calc_record;
-    const SteamResult r = superheated_steam(ctx, rec.flow_pressure, rec.flow_temp);
+    const SteamResult r = tables.superheated(ctx, rec.flow_pressure, rec.flow_temp);
     if (r.status == SteamStatus::library_error) {
         show_steam_error(r.error);
         return;
     }
     mark_record_changed();
     set_vapor_mass_density();
-    set_text(rec.fluid_name, superheated_steam_name);
     if (r.status != SteamStatus::ok) {
-        show_error(r.error_number());
+        drop_values_of_other_formulation(tables);
+        set_text(rec.fluid_name, tables.superheated_name);
+        show_refusal(r, tables);
         return;
     }
-    store_steam(r.values, superheated_steam_name);
+    set_text(rec.fluid_name, tables.superheated_name);
+    store_steam(r.values, tables.superheated_name);
 }
 
-void compressed_water_screen(SteamContext& ctx) {
+void compressed_water_screen(SteamContext& ctx, const SteamTables& tables) {
+    const std::array<SteamField, 2> form = water_form(tables);
     Window w;
-    open_window(w, two_field_bottom, "COMPRESSED WATER", water_form);
-    const bool accepted = run_form(water_form);
+    open_window(w, two_field_bottom, titled("COMPRESSED WATER", tables), form);
+    const bool accepted = run_form(form);
     window_up(w);
     if (!accepted) return;
 
     CalcRecord& rec = calc_record;
     const int previous_equation = rec.flow_equation;
     const SteamResult r =
-        compressed_water(ctx, rec.flow_pressure, rec.flow_temp, rec.base_pressure, rec.base_temp);
+        tables.compressed_water(ctx, rec.flow_pressure, rec.flow_temp, rec.base_pressure, rec.base_temp);
     if (r.status == SteamStatus::library_error) {
         show_steam_error(r.error);
         return;
@@ -335,8 +373,9 @@ void compressed_water_screen(SteamContext& ctx) {
     if (r.status != SteamStatus::ok) {
         mark_record_changed();
         last_flow_equation = eq_liq_mass_density;
-        set_text(rec.fluid_name, water_name);
-        show_error(r.error_number());
+        drop_values_of_other_formulation(tables);
+        set_text(rec.fluid_name, tables.water_name);
+        show_refusal(r, tables);
         return;
     }
     // Esc in the equation lists after a gas or vapour equation abandons the
@@ -347,7 +386,7 @@ void compressed_water_screen(SteamContext& ctx) {
     if (eq == 0 && !is_liquid_equation(previous_equation)) return;
     mark_record_changed();
     last_flow_equation = eq_liq_mass_density;
-    set_text(rec.fluid_name, water_name);
+    set_text(rec.fluid_name, tables.water_name);
     rec.flow_prop = r.values.flow_prop;
     rec.base_prop = r.values.base_prop;
     rec.k_or_fp = r.values.k_or_fp;

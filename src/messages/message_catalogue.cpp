@@ -289,6 +289,10 @@ constexpr MessageLine lines[] = {
     // ERROR #43
     {E, 43, 12, 16, "Sizing parameter  not calculated.   Must calculate"},
     {E, 43, 13, 16, "before the flow uncertainty can be shown!"},
+    // ERROR #45
+    {E, 45, 12, 0, "Given pressure and temperature condition lies outside"},
+    {E, 45, 13, 0, "%s:  %.1f to %.1f %s at %.1f %s or less,"},
+    {E, 45, 14, 0, "and to %.1f %s at %.1f %s or less."},
     // ERROR #46
     {E, 46, 12, 15, "PDF output needs the cairo graphics library, which"},
     {E, 46, 13, 15, "is not installed (Debian package libcairo2)!"},
@@ -374,7 +378,7 @@ constexpr MessageEntry entries[] = {
     plain(E, 30), plain(E, 31), plain(E, 32), plain(E, 33), plain(E, 34), plain(E, 35),
     plain(E, 36, msg_values), plain(E, 37), plain(E, 38, msg_values), plain(E, 39, msg_values),
     plain(E, 40, msg_values), plain(E, 41, msg_values), plain(E, 42, msg_values),
-    plain(E, 43), plain(E, 46), plain(E, 47),
+    plain(E, 43), plain(E, 45, msg_values), plain(E, 46), plain(E, 47),
     plain(E, 100, msg_clears_screen | msg_fixed_box), plain(E, 101, msg_clears_screen | msg_fixed_box),
     plain(E, 102, msg_fixed_box), plain(E, 103, msg_fixed_box),
     plain(E, 104, msg_clears_screen), plain(E, 105, msg_clears_screen),

@@ -242,6 +242,25 @@ void error_flow_vapor_low(double vp) { show_calc_message(calc_error(21, {vp, cal
 void error_base_vapor_high(double vp) { show_calc_message(calc_error(22, {vp, calc_record.base_pressure})); }
 void error_flow_vapor_high(double vp) { show_calc_message(calc_error(23, {vp, calc_record.flow_pressure})); }
 
+void error_steam_range(std::string_view formulation, double t_min, double t_mid, double p_mid, double t_max,
+                       double p_max) {
+    message_log_record(MessageFamily::error, 45, {t_min, t_mid, p_mid, t_max, p_max}, std::string(formulation));
+    const std::string t_unit = temp_label();
+    const std::string p_unit = absolute_pressure_label();
+    // The limits are absolute pressures and temperatures on the shown scale.
+    const std::array<MessageArg, 10> args{formulation,
+                                          temp_to_display(t_min),
+                                          temp_to_display(t_mid),
+                                          std::string_view(t_unit),
+                                          to_display(q_pressure, p_mid),
+                                          std::string_view(p_unit),
+                                          temp_to_display(t_max),
+                                          std::string_view(t_unit),
+                                          to_display(q_pressure, p_max),
+                                          std::string_view(p_unit)};
+    show_message(MessageFamily::error, 45, args);
+}
+
 void error_check_file(const char* name) {
     CalcMessage m = calc_error(36);
     m.text = name != nullptr ? name : "";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sizing/calc_messages.h"
@@ -28,6 +29,12 @@ void error_base_vapor_low(double vp);
 void error_flow_vapor_low(double vp);
 void error_base_vapor_high(double vp);
 void error_flow_vapor_high(double vp);
+
+// ERROR #45: a steam state outside the range of a formulation (its label),
+// t_min to t_mid at pressures up to p_mid and on to t_max up to p_max
+// (deg R, psia), shown in the current units.
+void error_steam_range(std::string_view formulation, double t_min, double t_mid, double p_mid, double t_max,
+                       double p_max);
 
 // ERROR #36 with the name of the check file it could not open.
 void error_check_file(const char* name);

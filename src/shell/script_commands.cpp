@@ -35,6 +35,7 @@
 #include "shell/print_pdf_command.h"
 #include "shell/script_messages.h"
 #include "shell/sizing_driver.h"
+#include "shell/steam_command.h"
 #include "sizing/coefficient_uncertainty.h"
 #include "sizing/tag_uncertainty.h"
 
@@ -435,7 +436,7 @@ int print_command(const std::vector<std::string_view>& args, std::FILE* out, std
 
 bool is_script_command(std::string_view word) {
     return word == "calc" || word == "batch" || word == "export" || word == "import" || word == "print" ||
-           word == "gas";
+           word == "steam" || word == "gas";
 }
 
 int run_script_command(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -452,6 +453,7 @@ int run_script_command(int argc, const char* const* argv, std::FILE* out, std::F
     if (command == "export") status = export_command(args, out, err);
     if (command == "import") status = import_command(args, out, err);
     if (command == "print") status = print_command(args, out, err);
+    if (command == "steam") status = steam_command(args, out, err);
     if (command == "gas") status = gas_command(args, out, err);
     set_backend(nullptr);
     // The result on standard output is what a script asked for: when it

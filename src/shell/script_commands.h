@@ -7,6 +7,7 @@
 //   quorvel print calc|data|calibration FILE.cal [-o FILE.txt]
 //   quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]
 //   quorvel print calibration FILE.cal --svg [-o FILE.svg]
+//   quorvel steam [--formulation ...] ...  steam and water properties (steam_command.h)
 //   quorvel gas ...                    a gas's properties (shell/gas_command.h)
 //
 // They need no terminal: the calculation runs on an in-memory screen and
@@ -29,6 +30,8 @@ inline constexpr std::string_view script_command_forms =
     "       quorvel print calc|data|calibration FILE.cal [-o FILE.txt]\n"
     "       quorvel print calc|data|calibration FILE.cal|PROJECT.prj --pdf [-o FILE.pdf]\n"
     "       quorvel print calibration FILE.cal --svg [-o FILE.svg]\n"
+    "       quorvel steam [--formulation ifc67|if97] [--pressure P] [--temperature T]\n"
+    "                     [--quality X | --saturated liquid|vapor] [--si] [--json]\n"
     "       quorvel gas [--method detail|gerg|srk|rk|bwr] --pressure P --temperature T (--mix FILE.mix | KEY=PERCENT ...) [--json]\n";
 
 // True when the first argument names one of the commands above.

@@ -9,15 +9,11 @@
 
 using namespace ifc67;
 
-namespace {
-
 // Sub-region of steam at (t, p): 3 above the L-line, else 2.
-bool steam_in_region3(SteamContext& ctx, double t, double p) {
+bool vapor_in_region3(SteamContext& ctx, double t, double p) {
     const double pb = t >= region13_temp - 200.0 ? P23T(ctx, t) : max_pressure;
     return p > pb;
 }
-
-}  // namespace
 
 double liquid_volume(SteamContext& ctx, double t, double p) {
     return t > region13_temp ? VPT3(ctx, p, t, 'L') : VPT1(ctx, p, t);
@@ -25,17 +21,17 @@ double liquid_volume(SteamContext& ctx, double t, double p) {
 
 double vapor_volume(SteamContext& ctx, double t, double p) {
     if (ctx.failed) return std::nan("");
-    return steam_in_region3(ctx, t, p) ? VPT3(ctx, p, t, 'D') : VPT2(ctx, p, t);
+    return vapor_in_region3(ctx, t, p) ? VPT3(ctx, p, t, 'D') : VPT2(ctx, p, t);
 }
 
 double vapor_enthalpy(SteamContext& ctx, double t, double p) {
     if (ctx.failed) return std::nan("");
-    return steam_in_region3(ctx, t, p) ? HVT3(ctx, VPT3(ctx, p, t, 'D'), t) : HPT2(ctx, p, t);
+    return vapor_in_region3(ctx, t, p) ? HVT3(ctx, VPT3(ctx, p, t, 'D'), t) : HPT2(ctx, p, t);
 }
 
 double vapor_entropy(SteamContext& ctx, double t, double p) {
     if (ctx.failed) return std::nan("");
-    return steam_in_region3(ctx, t, p) ? SVT3(ctx, VPT3(ctx, p, t, 'D'), t) : SPT2(ctx, p, t);
+    return vapor_in_region3(ctx, t, p) ? SVT3(ctx, VPT3(ctx, p, t, 'D'), t) : SPT2(ctx, p, t);
 }
 
 // k = ln(pA / pB) / ln(vB / vA) along the isentrope through (h, pA), pB = 1.05 pA.

@@ -13,6 +13,8 @@ double liquid_volume(SteamContext& ctx, double t, double p);
 double vapor_volume(SteamContext& ctx, double t, double p);
 double vapor_enthalpy(SteamContext& ctx, double t, double p);
 double vapor_entropy(SteamContext& ctx, double t, double p);
+// True when steam at (t, p) lies in sub-region 3 (above the 2/3 boundary).
+bool vapor_in_region3(SteamContext& ctx, double t, double p);
 // Isentropic exponent k from enthalpy and pressure (finite differences over
 // a 5 % pressure step along the isentrope).
 double isentropic_exponent(SteamContext& ctx, double h, double p);
@@ -33,6 +35,7 @@ enum class SteamStatus {
     liquid_state,   // ERROR #18: superheated steam at a pressure above Psat(T)
     vapor_state,    // ERROR #19: compressed water below Psat(T) or outside 32..705.47 deg F
     library_error,  // a routine refused its input; `error` holds the report
+    outside_range,  // ERROR #45: the formulation does not cover the state (IAPWS-IF97)
 };
 
 // The record values a steam screen stores, in the record's units.
@@ -52,7 +55,10 @@ struct SteamResult {
     SteamError error;  // the report when status is library_error
     // The ERROR number to show (18 or 19), else 0.
     int error_number() const {
-        return status == SteamStatus::liquid_state ? 18 : status == SteamStatus::vapor_state ? 19 : 0;
+        return status == SteamStatus::liquid_state   ? 18
+               : status == SteamStatus::vapor_state  ? 19
+               : status == SteamStatus::outside_range ? 45
+                                                      : 0;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "testing/headless_fixture.h"
 
+#include "config/options_file.h"
 #include "config/settings.h"
 #include "messages/messages.h"
 #include "record/calculation_record.h"
@@ -16,11 +17,13 @@ void HeadlessTest::SetUp() {
     saved_flag = calc_since_print = fluid_since_print = 0;
     message_log_enable(true);
     install_window_memory_alert();  // as start-up does
+    reload_options();               // quorvel.opt as the current directory has it
 }
 
 void HeadlessTest::TearDown() {
     message_log_enable(false);
     set_backend(nullptr);
+    reload_options();  // no setting a test changed reaches the next one
 }
 
 std::size_t messages_raised() { return message_log().size(); }

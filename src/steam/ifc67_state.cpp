@@ -1,0 +1,157 @@
+// A steam or water state with all its properties by IFC-67, for the steam
+// command: the screens need only v, k and the viscosity, a script comparing
+// the formulations wants cp, cv and the speed of sound as well.
+#include <cmath>
+#include <limits>
+
+#include "steam/ifc67.h"
+#include "steam/ifc67_constants.h"
+#include "steam/if97_steam_properties.h"
+#include "steam/steam_state.h"
+
+using namespace ifc67;
+
+namespace {
+
+constexpr double not_defined = std::numeric_limits<double>::quiet_NaN();
+// SI of the English units (exact definitions).
+constexpr double m3kg_per_ft3lb = 0.06242796057614461;
+constexpr double kjkg_per_btulb = 2.326;
+constexpr double kjkgk_per_btulbr = 4.1868;
+// Steps of the numerical derivatives: small against the curvature of the
+// equations, large against the convergence of the sub-region 3 iteration.
+constexpr double temp_step = 0.02;      // deg F
+constexpr double pressure_step = 1e-4;  // relative
+
+// v, h, s of one phase in SI, and the sub-region that gave them.
+struct Point {
+    double v, h, s;
+    int region;
+};
+
+Point point(SteamContext& ctx, bool liquid, double t, double p) {
+    Point x{};
+    double v = 0.0, h = 0.0, s = 0.0;
+    if (liquid && t <= region13_temp) {
+        v = VPT1(ctx, p, t);
+        const Ifc67Reduced r = region1_reduced(p / crit_pressure, (t + rankine_offset) / crit_temp_r);
+        h = r.eps * pv_crit;
+        s = r.sigma * pv_crit_per_t;
+        x.region = 1;
+    } else if (liquid || vapor_in_region3(ctx, t, p)) {
+        v = VPT3(ctx, p, t, liquid ? 'L' : 'D');
+        h = HVT3(ctx, v, t);
+        s = SVT3(ctx, v, t);
+        x.region = 3;
+    } else {
+        v = VPT2(ctx, p, t);
+        h = HPT2(ctx, p, t);
+        s = SPT2(ctx, p, t);
+        x.region = 2;
+    }
+    x.v = v * m3kg_per_ft3lb;
+    x.h = h * kjkg_per_btulb;
+    x.s = s * kjkgk_per_btulbr;
+    return x;
+}
+
+// A derivative from three points on one side, (-3 f0 + 4 f1 - f2) / (2 d),
+// d signed towards the state's own phase.
+double one_sided(double f0, double f1, double f2, double d) { return (-3.0 * f0 + 4.0 * f1 - f2) / (2.0 * d); }
+
+// The full state of one phase at (t, p); the derivatives look into the
+// liquid (colder, higher pressure) or into the vapour (hotter, lower pressure).
+SteamState phase_state(SteamContext& ctx, bool liquid, double t, double p) {
+    SteamState o;
+    const Point x = point(ctx, liquid, t, p);
+    const double dt = liquid ? -temp_step : temp_step;
+    const double dp = (liquid ? 1.0 : -1.0) * pressure_step * p;
+    const Point t1 = point(ctx, liquid, t + dt, p), t2 = point(ctx, liquid, t + 2 * dt, p);
+    const Point p1 = point(ctx, liquid, t, p + dp), p2 = point(ctx, liquid, t, p + 2 * dp);
+    if (ctx.failed) return o;
+    const double T = (t + rankine_offset) / if97_units::rankine_per_kelvin;  // K
+    const double dT = dt / if97_units::rankine_per_kelvin;                     // K
+    const double dP = dp * if97_units::mpa_per_psi;                            // MPa
+    const double cp = one_sided(x.h, t1.h, t2.h, dT);
+    const double dv_dT = one_sided(x.v, t1.v, t2.v, dT);
+    const double dv_dp = one_sided(x.v, p1.v, p2.v, dP);
+    // cp - cv = -T (dv/dT)_p^2 / (dv/dp)_T and (dv/dp)_s = (dv/dp)_T + T (dv/dT)_p^2 / cp
+    // (1 MPa m3/kg = 1000 kJ/kg); w^2 = -v^2 / (dv/dp)_s.
+    const double dv_dp_s = dv_dp + 1000.0 * T * dv_dT * dv_dT / cp;
+    o.region = x.region;
+    o.p = p;
+    o.t = t + rankine_offset;
+    o.v = x.v;
+    o.rho = 1.0 / x.v;
+    o.h = x.h;
+    o.s = x.s;
+    o.cp = cp;
+    o.cv = cp + 1000.0 * T * dv_dT * dv_dT / dv_dp;
+    o.w = std::sqrt(-1.0e6 * x.v * x.v / dv_dp_s);
+    o.kappa = liquid ? o.w * o.w / (1.0e6 * p * if97_units::mpa_per_psi * x.v)
+                     : isentropic_exponent(ctx, vapor_enthalpy(ctx, t, p), p);
+    o.mu = steam_viscosity(ctx, liquid ? 'W' : 'S', t, p) / if97_units::cp_per_pa_s;
+    return o;
+}
+
+SteamStateResult result_of(SteamContext& ctx, const SteamState& s) {
+    SteamStateResult r;
+    r.state = s;
+    if (ctx.failed) {
+        r.status = SteamStatus::library_error;
+        r.error = ctx.error;
+    } else if (!std::isfinite(s.rho) || !std::isfinite(s.h)) {
+        r.status = SteamStatus::library_error;
+        r.error = SteamError{"ifc67_steam_state (PIN,TIN)", s.p, s.t - rankine_offset, 0};
+    }
+    return r;
+}
+
+}  // namespace
+
+SteamStateResult ifc67_steam_state(SteamContext& ctx, const SteamStateRequest& q) {
+    steam_clear_error(ctx);
+    SteamStateResult refused;
+    if (q.kind == SteamStateKind::pressure_temperature) {
+        const double t = q.t - rankine_offset;
+        if (!(q.p > min_pressure && q.p <= max_pressure && t >= sat_min_temp && t <= max_temp)) {
+            refused.status = SteamStatus::outside_range;
+            return refused;
+        }
+        // Water on the liquid side of the saturation line, steam elsewhere.
+        const bool liquid = sat_temp_in_range(t) && q.p >= sat_pressure(ctx, t);
+        return result_of(ctx, phase_state(ctx, liquid, t, q.p));
+    }
+    double t = 0.0, p = 0.0;
+    if (q.kind == SteamStateKind::saturated_at_pressure) {
+        if (!sat_pressure_in_range(q.p)) {
+            refused.status = SteamStatus::out_of_range;
+            return refused;
+        }
+        p = q.p;
+        t = sat_temperature(ctx, p);
+    } else {
+        t = q.t - rankine_offset;
+        if (!sat_temp_in_range(t)) {
+            refused.status = SteamStatus::out_of_range;
+            return refused;
+        }
+        p = sat_pressure(ctx, t);
+    }
+    if (q.quality == 0.0 || q.quality == 1.0) {
+        SteamState s = phase_state(ctx, q.quality == 0.0, t, p);
+        s.region = 4;
+        return result_of(ctx, s);
+    }
+    const SteamState l = phase_state(ctx, true, t, p), g = phase_state(ctx, false, t, p);
+    SteamState m;
+    m.region = 4;
+    m.p = p;
+    m.t = t + rankine_offset;
+    m.v = l.v + q.quality * (g.v - l.v);
+    m.rho = 1.0 / m.v;
+    m.h = l.h + q.quality * (g.h - l.h);
+    m.s = l.s + q.quality * (g.s - l.s);
+    m.cp = m.cv = m.w = m.kappa = m.mu = not_defined;
+    return result_of(ctx, m);
+}
