@@ -11,17 +11,18 @@
 
 namespace {
 
-// Units a pressure may carry: psi per unit (exact definitions: 1 psi =
-// 0.45359237 kg x 9.80665 m/s2 / 0.0254^2 m2 = 6894.757293168361 Pa), and
-// whether the value is gauge.
+// Units a pressure may carry, by their letters as written (mPa is no MPa; a
+// bare "psi" says neither gauge nor absolute and is no unit here): psi per
+// unit (exact definitions: 1 psi = 0.45359237 kg x 9.80665 m/s2 / 0.0254^2
+// m2 = 6894.757293168361 Pa), and whether the value is gauge.
 struct PressureUnit {
     std::string_view name;
     double psi;
     bool gauge;
 };
 constexpr double pa = 1.0 / 6894.757293168361;  // psi
-constexpr std::array<PressureUnit, 21> pressure_units = {{
-    {"psia", 1.0, false},          {"psi", 1.0, false},           {"psig", 1.0, true},
+constexpr std::array<PressureUnit, 20> pressure_units = {{
+    {"psia", 1.0, false},          {"psig", 1.0, true},
     {"Pa", pa, false},             {"kPa", 1e3 * pa, false},      {"kPa-a", 1e3 * pa, false},
     {"kPag", 1e3 * pa, true},      {"kPa-g", 1e3 * pa, true},     {"MPa", 1e6 * pa, false},
     {"MPa-a", 1e6 * pa, false},    {"MPag", 1e6 * pa, true},      {"MPa-g", 1e6 * pa, true},

@@ -1,8 +1,8 @@
 // A pressure or a temperature as a script gives it: a number, optionally
 // followed by its unit ("150psig", "1.5 MPa", "10bar", "400K", "366degF",
-// "200degC").  Without a unit the number is in the shown unit of the current
-// unit system (and on its gauge or absolute basis), as a field of the
-// screens takes it.  A gauge pressure is measured from the atmospheric
+// "200degC").  Without a unit the number is in the shown unit of the
+// current unit system (and on its gauge or absolute basis), as a field of
+// the screens takes it.  A gauge pressure is measured from the atmospheric
 // pressure of the record.
 #pragma once
 

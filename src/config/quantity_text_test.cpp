@@ -19,7 +19,7 @@ TEST(QuantityText, PressuresWithAndWithoutTheirUnit) {
     };
     const double atm = calc_record.atm_pressure;
     const Case cases[] = {
-        {"150psig", 150.0 + atm},  {"150 psia", 150.0},         {"150psi", 150.0},
+        {"150psig", 150.0 + atm},  {"150 psia", 150.0},
         {"1.5MPa", 1.5 / 0.006894757293168361}, {"10bar", 1.0 / 0.006894757293168361},
         {"10barg", 1.0 / 0.006894757293168361 + atm}, {"101.325 kPa", 14.695948775513449},
         {"150", 150.0 + atm},
@@ -31,7 +31,8 @@ TEST(QuantityText, PressuresWithAndWithoutTheirUnit) {
     }
     settings.unit_system = 1;
     EXPECT_NEAR(*pressure_from_text("100"), 100.0 / 6.894757 + atm, 1e-9);
-    for (const char* bad : {"", "psig", "150 psix", "1e999", "nan", "150 mpa", "12,5"})
+    // "psi" alone says neither gauge nor absolute.
+    for (const char* bad : {"", "psig", "150 psix", "150psi", "1e999", "nan", "150 mpa", "12,5"})
         EXPECT_FALSE(pressure_from_text(bad).has_value()) << bad;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "config/quantity_text.h"
 #include "config/units.h"
 #include "dialogs/fluid_selection.h"
 #include "fluids/database_fluids.h"
@@ -21,6 +22,7 @@
 #include "platform/text_encoding.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "shell/json_text.h"
 
 namespace {
 
@@ -64,38 +66,6 @@ bool number_and_unit(std::string_view text, double& value, std::string& unit) {
     return true;
 }
 
-// An absolute pressure in psia: with a unit, or in the pressure unit (gauge
-// or absolute) of the settings.
-std::optional<double> pressure_psia(std::string_view text) {
-    double v = 0.0;
-    std::string unit;
-    if (!number_and_unit(text, v, unit)) return std::nullopt;
-    const double atm = calc_record.atm_pressure;
-    if (unit.empty()) return pressure_from_display(from_display(q_pressure, v));
-    if (unit == "psia") return v;
-    if (unit == "psig") return v + atm;
-    if (unit == "pa") return v / 1000.0 / kpa_per_psi;
-    if (unit == "kpa") return v / kpa_per_psi;
-    if (unit == "mpa") return v * 1000.0 / kpa_per_psi;
-    if (unit == "bar" || unit == "bara") return v * 100.0 / kpa_per_psi;
-    if (unit == "barg") return v * 100.0 / kpa_per_psi + atm;
-    return std::nullopt;
-}
-
-// A temperature in degrees Rankine: with a unit, or in the temperature scale
-// of the settings.
-std::optional<double> temperature_rankine(std::string_view text) {
-    double v = 0.0;
-    std::string unit;
-    if (!number_and_unit(text, v, unit)) return std::nullopt;
-    if (unit.empty()) return temp_from_display(v);
-    if (unit == "k") return v * 1.8;
-    if (unit == "r" || unit == "degr") return v;
-    if (unit == "degf") return v + 459.67;
-    if (unit == "degc") return (v + 273.15) * 1.8;
-    return std::nullopt;
-}
-
 // One component as the command line or the mixture file gives it.
 struct Component {
     std::string given;        // as typed (or the record number of a file)
@@ -114,13 +84,6 @@ void write_messages(const MessageCollector& collector, std::FILE* err) {
         std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
 }
 
-std::string json_number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%#.17g", v);  // 17 significant digits, trailing zeros kept
-    return buf;
-}
-
 struct Result {
     std::string method;
     std::string name;
@@ -131,9 +94,7 @@ struct Result {
 
 void print_result(const Result& r, bool json, std::FILE* out) {
     if (json) {
-        auto quantity = [](double v, const char* unit) {
-            return "{\"value\": " + json_number(v) + ", \"unit\": \"" + unit + "\"}";
-        };
+        auto quantity = [](double v, const char* unit) { return json_quantity(json_exact_number(v), unit); };
         std::string flags;
         for (std::size_t i = 0; i < r.flags.size(); ++i) flags += (i ? ", \"" : "\"") + r.flags[i] + "\"";
         std::fprintf(out,
@@ -253,10 +214,10 @@ int gas_command(const std::vector<std::string_view>& args, std::FILE* out, std::
             if (method == nullptr) return usage(err, "no method " + std::string(args[i + 1]));
             ++i;
         } else if (a == "--pressure" && has_value) {
-            p_psia = pressure_psia(args[++i]);
+            p_psia = pressure_from_text(args[++i]);
             if (!p_psia) return usage(err, "cannot read the pressure " + std::string(args[i]));
         } else if (a == "--temperature" && has_value) {
-            temp_r = temperature_rankine(args[++i]);
+            temp_r = temperature_from_text(args[++i]);
             if (!temp_r) return usage(err, "cannot read the temperature " + std::string(args[i]));
         } else if (a == "--mix" && has_value) {
             mix = args[++i];

@@ -143,7 +143,7 @@ TEST(GasCommand, FailuresAndUsageErrors) {
         {{"--pressure", "600psig", "--temperature", "60degF", "--mix", "none.mix"}, {}, 1, "none.mix"},
         {{"--pressure", "600psig"}, {"methane=100"}, 2, "the pressure and the temperature are needed"},
         {{"--pressure", "600psi", "--temperature", "60"}, {"methane=100"}, 2, "cannot read the pressure 600psi"},
-        {{"--pressure", "600", "--temperature", "60F"}, {"methane=100"}, 2, "cannot read the temperature 60F"},
+        {{"--pressure", "600", "--temperature", "60degX"}, {"methane=100"}, 2, "cannot read the temperature 60degX"},
         {{"--pressure", "-20psia", "--temperature", "60"}, {"methane=100"}, 2, "must be above 0"},
         {{"--method", "pr", "--pressure", "600", "--temperature", "60"}, {"methane=100"}, 2, "no method pr"},
         {{"--pressure", "600", "--temperature", "60"}, {"methane=x"}, 2, "cannot read the mole percent of methane"},

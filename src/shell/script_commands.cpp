@@ -28,6 +28,7 @@
 #include "reports/project_transfer.h"
 #include "screen/screen.h"
 #include "shell/batch_calculation.h"
+#include "shell/json_text.h"
 #include "shell/gas_command.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
@@ -84,39 +85,8 @@ std::string results_text() {
     return out;
 }
 
-std::string json_string(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : cp437_to_utf8(text)) {
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(ch) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
-                out += buf;
-            } else {
-                out.push_back(ch);
-            }
-        }
-    }
-    return out + "\"";
-}
-
-std::string json_number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    return buf;
-}
-
 // One result: its value in the current units with the unit's label.
-std::string json_quantity(double shown, const std::string& unit) {
-    return "{\"value\": " + json_number(shown) + ", \"unit\": " + json_string(unit) + "}";
-}
+std::string json_result(double shown, const std::string& unit) { return json_quantity(json_number(shown), unit); }
 
 // A stated uncertainty in percent, or null where none is stated.
 std::string json_percent(bool known, double pct) { return known ? json_number(pct) : "null"; }
@@ -148,17 +118,17 @@ std::string results_json(bool solved, const std::vector<MessageText>& messages) 
     out += "  \"flow_equation\": " + std::to_string(r.flow_equation) + ",\n";
     out += "  \"results\": {\n";
     const std::pair<const char*, std::string> rows[] = {
-        {"bore", json_quantity(to_display(q_bore, r.bore), unit_label(q_bore))},
+        {"bore", json_result(to_display(q_bore, r.bore), unit_label(q_bore))},
         {"beta", json_number(r.beta)},
         {"discharge_coefficient", json_number(r.disch_coef)},
         {"expansion_factor", json_number(r.exp_factor)},
         {"reynolds", json_number(r.reynolds)},
         {"size_factor", json_number(r.size_factor)},
-        {"flow_max", json_quantity(to_display(flow_q, r.flow_max), flow_unit)},
-        {"flow_norm", json_quantity(to_display(flow_q, r.flow_norm), flow_unit)},
-        {"dp_max", json_quantity(to_display(q_dp, r.dp_max), unit_label(q_dp))},
-        {"dp_norm", json_quantity(to_display(q_dp, r.dp_norm), unit_label(q_dp))},
-        {"pipe_id", json_quantity(to_display(q_pipe, r.pipe_id), unit_label(q_pipe))},
+        {"flow_max", json_result(to_display(flow_q, r.flow_max), flow_unit)},
+        {"flow_norm", json_result(to_display(flow_q, r.flow_norm), flow_unit)},
+        {"dp_max", json_result(to_display(q_dp, r.dp_max), unit_label(q_dp))},
+        {"dp_norm", json_result(to_display(q_dp, r.dp_norm), unit_label(q_dp))},
+        {"pipe_id", json_result(to_display(q_pipe, r.pipe_id), unit_label(q_pipe))},
         {"discharge_coefficient_uncertainty_pct", json_percent(solved && u.c_known, u.c_pct)},
         {"expansion_factor_uncertainty_pct", json_percent(solved && u.y_known, u.y_pct)},
         {"flow_uncertainty", flow_uncertainty_json(solved)},

@@ -13,6 +13,7 @@
 #include "messages/message_collector.h"
 #include "messages/messages.h"
 #include "platform/text_encoding.h"
+#include "shell/json_text.h"
 #include "shell/script_commands.h"
 #include "steam/steam_formulation.h"
 
@@ -149,30 +150,6 @@ std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
              {"viscosity", "Viscosity", to_display(q_viscosity, s.mu / pas_per_cp), unit_label(q_viscosity)}}};
 }
 
-std::string json_string(std::string_view cp437) {
-    std::string out = "\"";
-    for (const char ch : cp437_to_utf8(cp437)) {
-        if (ch == '"' || ch == '\\') {
-            out.push_back('\\');
-            out.push_back(ch);
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
-            out += buf;
-        } else {
-            out.push_back(ch);
-        }
-    }
-    return out + "\"";
-}
-
-std::string json_number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%#.17g", v);  // 17 significant digits, trailing zeros kept
-    return buf;
-}
-
 std::string text_number(double v) {
     if (!std::isfinite(v)) return "not defined for a wet mixture";
     char buf[40];
@@ -183,9 +160,9 @@ std::string text_number(double v) {
 void print_json(const SteamState& s, bool si, std::FILE* out) {
     std::string text = "{\n  \"region\": " + std::to_string(s.region) + ",\n";
     for (const Quantity& q : quantities(s, si)) {
-        if (std::string_view(q.key) == "viscosity") text += "  \"kappa\": " + json_number(s.kappa) + ",\n";
-        text += "  \"" + std::string(q.key) + "\": {\"value\": " + json_number(q.value) + ", \"unit\": " +
-                json_string(q.unit) + "}" + (std::string_view(q.key) == "viscosity" ? "\n" : ",\n");
+        if (std::string_view(q.key) == "viscosity") text += "  \"kappa\": " + json_exact_number(s.kappa) + ",\n";
+        text += "  \"" + std::string(q.key) + "\": " + json_quantity(json_exact_number(q.value), q.unit) +
+                (std::string_view(q.key) == "viscosity" ? "\n" : ",\n");
     }
     text += "}\n";
     std::fputs(text.c_str(), out);
