@@ -17,13 +17,7 @@ void save_mixture_file(const MixtureFile& m) {
     if (prompt_file_name(out_file_name, settings.attr_menu) == 0 || out_file_name.empty()) return;
     const std::string path = build_data_path(text_of(calc_record.data_dir), out_file_name, "mix");
     if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
-    for (;;) {
-        const int err = write_mixture_file(path, m);
-        if (err == 0) return;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return;
-    }
+    retry_or_report([&] { return write_mixture_file(path, m); });
 }
 
 std::optional<MixtureFileRead> retrieve_mixture_file() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,16 +57,7 @@ void remove_side_files(const std::string& path) {
 
 // An operation of the file system, repeated while the user asks for it
 // after a device error; false after the message of a failure.
-template <typename Operation>
-bool with_retry(Operation op) {
-    for (;;) {
-        const int err = op();
-        if (err == 0) return true;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return false;
-    }
-}
+bool with_retry(const std::function<int()>& op) { return retry_or_report(op) == 0; }
 
 // A project status, retried while the user asks for it; false after the
 // message of a failure.
@@ -121,12 +113,15 @@ void set_open_name(std::string_view file_name) { project_name = utf8_to_cp437(pr
 // temporary name and renamed over the old one.
 bool create_project(const std::string& path) {
     if (::access(path.c_str(), F_OK) != 0) return project_ok([&] { return project_file.create(path); });
-    std::string temp = directory_of(path) + "/.quorvel-new-project.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        report_file_error(errno);
+    const std::string pattern = directory_of(path) + "/.quorvel-new-project.XXXXXX";
+    std::string temp;
+    int fd = -1;
+    if (!with_retry([&] {
+            temp = pattern;
+            fd = ::mkstemp(temp.data());
+            return fd < 0 ? errno : 0;
+        }))
         return false;
-    }
     ::close(fd);
     ::unlink(temp.c_str());  // create() makes its own file under this free name
     if (!project_ok([&] { return project_file.create(temp); })) return false;
