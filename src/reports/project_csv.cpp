@@ -314,36 +314,27 @@ std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec) {
 
 // ---- texts ----
 
-// A text of the file as CP437 into a slot of `size` bytes; false when it
-// holds a character CP437 lacks, a control character other than a line
-// break, a broken sequence, or more than the slot takes.  Plain ASCII, the
-// common case, is copied as it is.
-bool text_from_file(std::string_view utf8, char* slot, std::size_t size) {
+enum class TextFault { none, control, unknown, too_long };
+
+bool is_control(unsigned char u) { return u < 0x20 || u == 0x7F; }
+
+// A text of the file as CP437 into a slot of `size` bytes, or why not: a
+// control character (a line break, a tab: every text slot holds one line,
+// which the screens and the sheets show as it is), a character CP437 lacks
+// or a broken sequence, more than the slot takes.  Plain ASCII, the common
+// case, is copied as it is.
+TextFault text_from_file(std::string_view utf8, char* slot, std::size_t size) {
     bool plain = true;
     for (const char ch : utf8) {
         const auto u = static_cast<unsigned char>(ch);
-        if (u >= 0x80 || (u < 0x20 && u != '\n')) {
-            plain = false;
-            break;
-        }
+        if (is_control(u)) return TextFault::control;
+        plain = plain && u < 0x80;
     }
-    if (plain) {
-        if (utf8.size() >= size) return false;
-        std::memcpy(slot, utf8.data(), utf8.size());
-        slot[utf8.size()] = '\0';
-        return true;
-    }
-    std::string out;
-    for (;;) {
-        const auto br = utf8.find('\n');
-        out += utf8_to_cp437(utf8.substr(0, br), '\0');
-        if (br == std::string_view::npos) break;
-        out.push_back('\n');
-        utf8.remove_prefix(br + 1);
-    }
-    if (out.find('\0') != std::string::npos || out.size() >= size) return false;
+    const std::string out = plain ? std::string(utf8) : utf8_to_cp437(utf8, '\0');
+    if (out.find('\0') != std::string::npos) return TextFault::unknown;  // also a C1 control character
+    if (out.size() >= size) return TextFault::too_long;
     std::memcpy(slot, out.c_str(), out.size() + 1);
-    return true;
+    return TextFault::none;
 }
 
 // The new-record defaults on an empty record: a column the file leaves out
@@ -578,9 +569,11 @@ std::string CsvImporter::State::row(const std::vector<std::string>& fields, Calc
             break;
         }
         case Kind::text:
-            if (!text_from_file(f, &member<char>(rec, c), c.size)) {
-                if (f.size() >= c.size) return at() + "longer than " + std::to_string(c.size - 1) + " characters.";
-                return at() + "a character the program cannot hold.";
+            switch (text_from_file(f, &member<char>(rec, c), c.size)) {
+            case TextFault::none: break;
+            case TextFault::control: return at() + "a control character (a line break, a tab).";
+            case TextFault::unknown: return at() + "a character the program cannot hold.";
+            case TextFault::too_long: return at() + "longer than " + std::to_string(c.size - 1) + " characters.";
             }
             break;
         case Kind::f64: {

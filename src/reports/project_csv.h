@@ -66,7 +66,8 @@ using CsvOnSkip = std::function<void(const CsvSkip&)>;
 // system has, a column twice, or no tag; then each row (read_rows) that
 // reads whole (the header's column count, every number in plain decimal,
 // finite and within its field's range, every code a whole number within
-// its range, every text within its slot, a tag that is not blank) is given
+// its range, every text within its slot and free of control characters
+// such as a line break, a tag that is not blank) is given
 // to `accept` as a record with `calculated` 0, built on the new-record
 // defaults for the columns the file does not have.  A row that does not
 // read is skipped and told to on_skip.  `accept` returns false to stop.  A
