@@ -288,7 +288,7 @@ void import_project_command(MenuBar&) {
     // The first row skipped with its reason; the counts say how many more.
     if (!csv.skipped.empty()) {
         const CsvSkip& first = csv.skipped.front();
-        warn_import_failed(utf8_to_cp437(first.tag, '?').c_str(), first.reason.c_str());
+        warn_import_failed(utf8_to_cp437(first.tag, '?').c_str(), utf8_to_cp437(first.reason, '?').c_str());
     }
     show_notice("IMPORT", import_summary(csv, name));
 }
