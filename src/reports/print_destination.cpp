@@ -198,9 +198,8 @@ bool write_print_file(const std::string& path, std::string_view content) {
     const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
     if (retry_or_report([&] { return replace_file(path, bytes); }) != 0) return false;
     // Where the sheet went: nothing on the screen shows it.
-    const auto slash = path.rfind('/');
     const std::vector<std::string> lines{
-        "The sheet was written to " + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".",
+        "The sheet was written to " + base_name(path) + ".",
         "In " + utf8_to_cp437(directory_of(path), '?')};
     show_notice("PRINT FILE", lines);
     return true;
