@@ -70,11 +70,6 @@ bool project_ok(Operation op) {
     }
 }
 
-std::string file_name_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // What an import did, for its notice: the counts, the first row skipped and
 // why, the tags the file gave twice.
 std::vector<std::string> import_summary(const CsvImport& csv, const std::string& file_name) {
@@ -161,7 +156,7 @@ void batch_calculate_project(MenuBar&) {
     if (summary.check_error != 0) error_check_file(project_name.c_str());
     std::vector<std::string> lines{batch_summary_line(summary)};
     if (summary.saved != ProjectStatus::ok) lines.push_back("The results could not be saved.");
-    if (summary.check_error == 0) lines.push_back("Check file: " + file_name_of(summary.check_path));
+    if (summary.check_error == 0) lines.push_back("Check file: " + base_name(summary.check_path));
     show_notice("BATCH CALCULATION", lines);
 }
 
