@@ -39,6 +39,7 @@ enum class Unit {
     vapor,       // Mw of a gas; Pv or the vapour density of a liquid
     quad_r,      // K0, or the quadrant-edge radius of a quadrant plate
 };
+constexpr std::size_t unit_count = static_cast<std::size_t>(Unit::quad_r) + 1;
 
 // A computed column is no field: a result of the calculation written for the
 // spreadsheet and passed over by the import.
@@ -297,13 +298,13 @@ const T& member(const CalcRecord& r, const Column& c) {
 
 // The computed figures of a calculated record: nullopt where the tag is not
 // calculated or its meter and standard state no figure.
-std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec) {
+std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec, const UncertaintySettings& inputs) {
     std::array<std::optional<double>, 6> f{};
     if (rec.calculated != 1) return f;
     const CoefficientUncertainty u = iso_5167_uncertainty(rec);
     if (u.c_known) f[static_cast<std::size_t>(Figure::c_uncertainty)] = u.c_pct;
     if (u.y_known) f[static_cast<std::size_t>(Figure::y_uncertainty)] = u.y_pct;
-    const TagUncertainty t = tag_uncertainty(rec, uncertainty_settings());
+    const TagUncertainty t = tag_uncertainty(rec, inputs);
     if (t.status != TagUncertaintyStatus::given) return f;
     f[static_cast<std::size_t>(Figure::normal_combined)] = t.normal.budget.combined_pct;
     f[static_cast<std::size_t>(Figure::normal_expanded)] = t.normal.budget.expanded_pct;
@@ -377,10 +378,18 @@ std::string csv_header() {
     return out;
 }
 
-std::string csv_row(const CalcRecord& rec) {
+CsvRowWriter::CsvRowWriter() : inputs_(uncertainty_settings()) {
+    fixed_.reserve(unit_count);
+    for (std::size_t u = 0; u < unit_count; ++u) fixed_.push_back(current_conversion(static_cast<Unit>(u), CalcRecord{}));
+}
+
+std::string csv_row(const CalcRecord& rec) { return CsvRowWriter().row(rec); }
+
+std::string CsvRowWriter::row(const CalcRecord& rec) const {
     std::string out;
     bool first = true;
-    const auto figures = computed_figures(rec);
+    const auto figures = computed_figures(rec, inputs_);
+    const CsvConversion flow = current_conversion(Unit::flow, rec);
     for (const Column& c : kColumns) {
         if (!first) out.push_back(',');
         first = false;
@@ -406,7 +415,8 @@ std::string csv_row(const CalcRecord& rec) {
             // "nan"; so is a pressure or temperature never entered (held as
             // 0), which the screens also show as 0 whatever the scale.
             const bool unset = x == 0.0 && (u == Unit::gauge_p || u == Unit::temp);
-            if (std::isfinite(x) && !unset) out += number_text(x, current_conversion(u, rec), rec.atm_pressure);
+            const CsvConversion& conv = u == Unit::flow ? flow : fixed_[static_cast<std::size_t>(u)];
+            if (std::isfinite(x) && !unset) out += number_text(x, conv, rec.atm_pressure);
             if (row_dependent(c.unit)) {
                 out.push_back(',');
                 put_field(out, label_of(u, rec));

@@ -21,11 +21,28 @@
 #include <string_view>
 #include <vector>
 
+#include "config/uncertainty_settings.h"
 #include "record/calculation_record.h"
 #include "reports/csv_reader.h"
+#include "reports/csv_units.h"
 
 // The header row and one row per record, each line ended by CR LF.
 std::string csv_header();
+
+// The rows of one export.  What every row shares (the conversions of the
+// fixed units in the current unit system, the input uncertainties of the
+// flow-rate budget) is worked out once, when the writer is made.
+class CsvRowWriter {
+public:
+    CsvRowWriter();
+    std::string row(const CalcRecord& rec) const;
+
+private:
+    std::vector<CsvConversion> fixed_;  // by the column's unit; the flow's follows the row
+    UncertaintySettings inputs_;
+};
+
+// One row alone (a writer made for it).
 std::string csv_row(const CalcRecord& rec);
 
 enum class CsvStatus {
