@@ -81,10 +81,7 @@ bool confirm_no_yes(std::string_view title) {
 
 std::string choose_data_file(std::string_view pattern) {
     std::string name;
-    if (const int err = select_file(name, data_dir(), pattern, list_colours()); err != 0) {
-        report_file_error(err);
-        return {};
-    }
+    if (retry_or_report([&] { return select_file(name, data_dir(), pattern, list_colours()); }) != 0) return {};
     if (!name.empty()) out_file_name = name;
     return name;
 }

@@ -23,21 +23,11 @@ void save_mixture_file(const MixtureFile& m) {
 std::optional<MixtureFileRead> retrieve_mixture_file() {
     const std::string_view dir = text_of(calc_record.data_dir);
     const FileListColours colours{settings.attr_screen, settings.attr_alert, settings.bkg_color};
-    if (const int err = select_file(out_file_name, dir, "*.mix", colours); err != 0) {
-        report_file_error(err);
-        return std::nullopt;
-    }
+    if (retry_or_report([&] { return select_file(out_file_name, dir, "*.mix", colours); }) != 0) return std::nullopt;
     if (out_file_name.empty()) return std::nullopt;
     const std::string path = build_data_path(dir, out_file_name, "");
     MixtureFileRead r;
-    for (;;) {
-        r = read_mixture_file(path);
-        if (r.error == 0 || !retry_device_error(r.error)) break;
-    }
-    if (r.error != 0) {
-        report_file_error(r.error);
-        return std::nullopt;
-    }
+    if (retry_or_report([&] { return (r = read_mixture_file(path)).error; }) != 0) return std::nullopt;
     return r;
 }
 

@@ -258,20 +258,18 @@ void import_project_command(MenuBar&) {
     const std::string name = choose_data_file(csv_pattern);
     if (name.empty()) return;
     const std::string path = build_data_path(data_dir(), name, "");
-    int fd = -1;
+    // Opened and read whole, or again after a device error the user retries:
+    // a text that cannot be read to its end leaves the project as it was.
+    ProjectImport result;
     if (!with_retry([&] {
-            fd = open_regular_for_reading(path);
-            return fd < 0 ? errno : 0;
+            const FileDescriptor file(open_regular_for_reading(path));
+            if (file.fd < 0) return errno;
+            CsvImporter importer(csv_descriptor_source(file.fd));
+            result = import_project_csv(project_file, importer);
+            return result.csv.status == CsvStatus::unreadable ? result.csv.read_error : 0;
         }))
         return;
-    const FileDescriptor file(fd);
-    CsvImporter importer(csv_descriptor_source(file.fd));
-    const ProjectImport result = import_project_csv(project_file, importer);
     const CsvImport& csv = result.csv;
-    if (csv.status == CsvStatus::unreadable) {
-        report_file_error(csv.read_error);
-        return;
-    }
     if (csv.status != CsvStatus::ok) {
         show_error(17);  // a file that is not an export of a project
         return;
