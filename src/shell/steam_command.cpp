@@ -15,6 +15,7 @@
 #include "platform/text_encoding.h"
 #include "shell/json_text.h"
 #include "shell/script_commands.h"
+#include "steam/english_units.h"
 #include "steam/steam_formulation.h"
 
 namespace {
@@ -118,14 +119,7 @@ struct Quantity {
     std::string unit;
 };
 
-// SI of the English units (exact definitions).
-constexpr double kg_m3_per_lb_ft3 = 16.018463373960138;
-constexpr double m3kg_per_ft3lb = 0.06242796057614461;
-constexpr double kjkg_per_btulb = 2.326;
-constexpr double kjkgk_per_btulbr = 4.1868;
-constexpr double ms_per_fts = 0.3048;
-constexpr double pas_per_cp = 0.001;
-constexpr double mpa_per_psi = 0.006894757293168361;
+using namespace english_units;
 
 std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
     if (si) {
@@ -141,13 +135,13 @@ std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
     // Density and viscosity as the screens show Df and U; the quantities
     // without a unit setting in English units.
     return {{{"density", "Density", to_display(q_density, s.rho / kg_m3_per_lb_ft3), unit_label(q_density)},
-             {"specific_volume", "Specific volume", s.v / m3kg_per_ft3lb, "ft3/lb"},
-             {"enthalpy", "Enthalpy", s.h / kjkg_per_btulb, "Btu/lb"},
-             {"entropy", "Entropy", s.s / kjkgk_per_btulbr, "Btu/(lb R)"},
-             {"cp", "cp", s.cp / kjkgk_per_btulbr, "Btu/(lb R)"},
-             {"cv", "cv", s.cv / kjkgk_per_btulbr, "Btu/(lb R)"},
-             {"speed_of_sound", "Speed of sound", s.w / ms_per_fts, "ft/s"},
-             {"viscosity", "Viscosity", to_display(q_viscosity, s.mu / pas_per_cp), unit_label(q_viscosity)}}};
+             {"specific_volume", "Specific volume", s.v / m3_kg_per_ft3_lb, "ft3/lb"},
+             {"enthalpy", "Enthalpy", s.h / kj_kg_per_btu_lb, "Btu/lb"},
+             {"entropy", "Entropy", s.s / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
+             {"cp", "cp", s.cp / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
+             {"cv", "cv", s.cv / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
+             {"speed_of_sound", "Speed of sound", s.w / m_s_per_ft_s, "ft/s"},
+             {"viscosity", "Viscosity", to_display(q_viscosity, s.mu / pa_s_per_cp), unit_label(q_viscosity)}}};
 }
 
 std::string text_number(double v) {
@@ -175,7 +169,7 @@ void print_text(const SteamTables& t, const SteamState& s, double quality, bool 
     std::fprintf(out, "%-16s %d%s\n", "Region", s.region, s.region == 4 ? " (saturation line)" : "");
     if (si) {
         std::fprintf(out, "%-16s %s MPa\n", "Pressure", text_number(s.p * mpa_per_psi).c_str());
-        std::fprintf(out, "%-16s %s K\n", "Temperature", text_number(s.t / 1.8).c_str());
+        std::fprintf(out, "%-16s %s K\n", "Temperature", text_number(s.t / rankine_per_kelvin).c_str());
     } else {
         std::fprintf(out, "%-16s %s %s\n", "Pressure", text_number(to_display(q_pressure, s.p)).c_str(),
                      cp437_to_utf8(absolute_pressure_label()).c_str());

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "steam/english_units.h"
 #include "steam/if97.h"
 #include "steam/ifc67_constants.h"
 
-using namespace if97_units;
+using namespace english_units;
 
 namespace {
 

@@ -4,20 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include "steam/english_units.h"
 #include "steam/ifc67.h"
 #include "steam/ifc67_constants.h"
-#include "steam/if97_steam_properties.h"
 #include "steam/steam_state.h"
 
 using namespace ifc67;
+using namespace english_units;
 
 namespace {
 
 constexpr double not_defined = std::numeric_limits<double>::quiet_NaN();
-// SI of the English units (exact definitions).
-constexpr double m3kg_per_ft3lb = 0.06242796057614461;
-constexpr double kjkg_per_btulb = 2.326;
-constexpr double kjkgk_per_btulbr = 4.1868;
 // Steps of the numerical derivatives: small against the curvature of the
 // equations, large against the convergence of the sub-region 3 iteration.
 constexpr double temp_step = 0.02;      // deg F
@@ -49,9 +46,9 @@ Point point(SteamContext& ctx, bool liquid, double t, double p) {
         s = SPT2(ctx, p, t);
         x.region = 2;
     }
-    x.v = v * m3kg_per_ft3lb;
-    x.h = h * kjkg_per_btulb;
-    x.s = s * kjkgk_per_btulbr;
+    x.v = v * m3_kg_per_ft3_lb;
+    x.h = h * kj_kg_per_btu_lb;
+    x.s = s * kj_kg_k_per_btu_lb_r;
     return x;
 }
 
@@ -69,9 +66,9 @@ SteamState phase_state(SteamContext& ctx, bool liquid, double t, double p) {
     const Point t1 = point(ctx, liquid, t + dt, p), t2 = point(ctx, liquid, t + 2 * dt, p);
     const Point p1 = point(ctx, liquid, t, p + dp), p2 = point(ctx, liquid, t, p + 2 * dp);
     if (ctx.failed) return o;
-    const double T = (t + rankine_offset) / if97_units::rankine_per_kelvin;  // K
-    const double dT = dt / if97_units::rankine_per_kelvin;                     // K
-    const double dP = dp * if97_units::mpa_per_psi;                            // MPa
+    const double T = (t + rankine_offset) / rankine_per_kelvin;  // K
+    const double dT = dt / rankine_per_kelvin;                     // K
+    const double dP = dp * mpa_per_psi;                            // MPa
     const double cp = one_sided(x.h, t1.h, t2.h, dT);
     const double dv_dT = one_sided(x.v, t1.v, t2.v, dT);
     const double dv_dp = one_sided(x.v, p1.v, p2.v, dP);
@@ -88,9 +85,9 @@ SteamState phase_state(SteamContext& ctx, bool liquid, double t, double p) {
     o.cp = cp;
     o.cv = cp + 1000.0 * T * dv_dT * dv_dT / dv_dp;
     o.w = std::sqrt(-1.0e6 * x.v * x.v / dv_dp_s);
-    o.kappa = liquid ? o.w * o.w / (1.0e6 * p * if97_units::mpa_per_psi * x.v)
+    o.kappa = liquid ? o.w * o.w / (1.0e6 * p * mpa_per_psi * x.v)
                      : isentropic_exponent(ctx, vapor_enthalpy(ctx, t, p), p);
-    o.mu = steam_viscosity(ctx, liquid ? 'W' : 'S', t, p) / if97_units::cp_per_pa_s;
+    o.mu = steam_viscosity(ctx, liquid ? 'W' : 'S', t, p) / cp_per_pa_s;
     return o;
 }
 
