@@ -22,12 +22,9 @@ constexpr double rho_densest = 800.0;   // kg/m3
 // behind it is far below the rounding noise of p3.
 constexpr double step_tolerance = 1e-12;
 
-}  // namespace
-
-// Region 3 properties (R7-97 Table 31).
-Properties region3(double rho, double T) {
-    const double delta = rho / rhoc, tau = Tc / T;
-    const sums::Derivatives d = sums::sum_with_derivatives<tables::region3>(delta, tau);
+// Region 3 properties (R7-97 Table 31) at (rho, T) from the sum of the
+// terms n delta^I tau^J and its derivatives d at delta = rho / rhoc, tau = Tc / T.
+Properties region3_properties(double rho, double T, double delta, double tau, const sums::Derivatives& d) {
     const double n1 = tables::region3_n1;
     const double phi = n1 * std::log(delta) + d.f;
     const double pd = n1 / delta + d.fx;                 // phi_delta
@@ -50,6 +47,13 @@ Properties region3(double rho, double T) {
     return r;
 }
 
+}  // namespace
+
+Properties region3(double rho, double T) {
+    const double delta = rho / rhoc, tau = Tc / T;
+    return region3_properties(rho, T, delta, tau, sums::sum_with_derivatives<tables::region3>(delta, tau));
+}
+
 // The derivatives from phi: (dp/drho)_T = RT (2 d phi_d + d^2 phi_dd),
 // (dp/dT)_rho = rho R (d phi_d - d t phi_dt), (dh/dT)_rho = R (d phi_d -
 // t^2 phi_tt - d t phi_dt), (dh/drho)_T = RT/rho (d phi_d + d^2 phi_dd +
@@ -64,7 +68,7 @@ Region3Derivatives region3_with_derivatives(double rho, double T) {
     const double tt = tau * tau * d.fyy;                    // tau^2 phi_tau_tau
     const double rt = R * T;
     Region3Derivatives r;
-    r.x = region3(rho, T);
+    r.x = region3_properties(rho, T, delta, tau, d);
     r.dp_drho = rt * (2.0 * dpd + d2pdd) / 1000.0;
     r.dp_dT = rho * R * (dpd - dtpdt) / 1000.0;
     r.dh_dT = R * (dpd - tt - dtpdt);
