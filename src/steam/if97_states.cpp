@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "steam/if97.h"
+#include "steam/steam_state.h"
 
 namespace if97 {
 namespace {
@@ -72,17 +73,9 @@ StateResult wet_state(double p, double T, double x) {
     if (x == 0.0 || x == 1.0) {
         s = single_phase(4, x == 0.0 ? pair.liquid : pair.vapour);
     } else {
-        const Properties& l = pair.liquid;
-        const Properties& g = pair.vapour;
-        Properties& m = s.phase;
-        m.p = p;
-        m.T = T;
-        m.v = l.v + x * (g.v - l.v);
-        m.rho = 1.0 / m.v;
-        m.h = l.h + x * (g.h - l.h);
-        m.u = l.u + x * (g.u - l.u);
-        m.s = l.s + x * (g.s - l.s);
-        m.cp = m.cv = m.w = nan;
+        s.phase = wet_mixture(pair.liquid, pair.vapour, x);
+        s.phase.p = p;
+        s.phase.T = T;
         s.region = 4;
         s.kappa = s.mu = nan;
     }

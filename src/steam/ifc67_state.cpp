@@ -2,7 +2,6 @@
 // command: the screens need only v, k and the viscosity, a script comparing
 // the formulations wants cp, cv and the speed of sound as well.
 #include <cmath>
-#include <limits>
 
 #include "steam/english_units.h"
 #include "steam/ifc67.h"
@@ -14,7 +13,6 @@ using namespace english_units;
 
 namespace {
 
-constexpr double not_defined = std::numeric_limits<double>::quiet_NaN();
 // Steps of the numerical derivatives: small against the curvature of the
 // equations, large against the convergence of the sub-region 3 iteration.
 constexpr double temp_step = 0.02;      // deg F
@@ -140,15 +138,7 @@ SteamStateResult ifc67_steam_state(SteamContext& ctx, const SteamStateRequest& q
         s.region = 4;
         return result_of(ctx, s);
     }
-    const SteamState l = phase_state(ctx, true, t, p), g = phase_state(ctx, false, t, p);
-    SteamState m;
+    SteamState m = wet_mixture(phase_state(ctx, true, t, p), phase_state(ctx, false, t, p), q.quality);
     m.region = 4;
-    m.p = p;
-    m.t = t + rankine_offset;
-    m.v = l.v + q.quality * (g.v - l.v);
-    m.rho = 1.0 / m.v;
-    m.h = l.h + q.quality * (g.h - l.h);
-    m.s = l.s + q.quality * (g.s - l.s);
-    m.cp = m.cv = m.w = m.kappa = m.mu = not_defined;
     return result_of(ctx, m);
 }
