@@ -15,6 +15,7 @@
 #include "platform/text_encoding.h"
 #include "shell/json_text.h"
 #include "shell/script_commands.h"
+#include "shell/script_messages.h"
 #include "steam/english_units.h"
 #include "steam/steam_formulation.h"
 
@@ -110,18 +111,21 @@ SteamStateRequest request_of(const SteamArguments& a) {
 
 // ---- Units of the output ----
 
-// One printed quantity: its value in SI and the factor and label of its
-// output unit.
+// One printed quantity: its value and the label of its unit in the output
+// units.  A unitless one (kappa) is a bare number in JSON and has no unit
+// in the text.
 struct Quantity {
     const char* key;   // the JSON key
     const char* name;  // the text label
     double value;      // in the output unit
     std::string unit;
+    bool unitless = false;
 };
 
 using namespace english_units;
 
-std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
+std::array<Quantity, 9> quantities(const SteamState& s, bool si) {
+    const Quantity kappa{"kappa", "Kappa", s.kappa, "", true};
     if (si) {
         return {{{"density", "Density", s.rho, "kg/m3"},
                  {"specific_volume", "Specific volume", s.v, "m3/kg"},
@@ -130,6 +134,7 @@ std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
                  {"cp", "cp", s.cp, "kJ/(kg K)"},
                  {"cv", "cv", s.cv, "kJ/(kg K)"},
                  {"speed_of_sound", "Speed of sound", s.w, "m/s"},
+                 kappa,
                  {"viscosity", "Viscosity", s.mu, "Pa s"}}};
     }
     // Density and viscosity as the screens show Df and U; the quantities
@@ -141,24 +146,27 @@ std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
              {"cp", "cp", s.cp / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
              {"cv", "cv", s.cv / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
              {"speed_of_sound", "Speed of sound", s.w / m_s_per_ft_s, "ft/s"},
+             kappa,
              {"viscosity", "Viscosity", to_display(q_viscosity, s.mu / pa_s_per_cp), unit_label(q_viscosity)}}};
 }
 
-std::string text_number(double v) {
-    if (!std::isfinite(v)) return "not defined for a wet mixture";
+// A number of the text form; a value the state does not define (NaN: cp,
+// cv, w, kappa and mu of a wet mixture, cp where the isotherm does not rise)
+// in words.
+std::string text_number(double v, bool wet = false) {
+    if (!std::isfinite(v)) return wet ? "not defined for a wet mixture" : "not defined";
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.10g", v);
     return buf;
 }
 
 void print_json(const SteamState& s, bool si, std::FILE* out) {
-    std::string text = "{\n  \"region\": " + std::to_string(s.region) + ",\n";
+    std::string text = "{\n  \"region\": " + std::to_string(s.region);
     for (const Quantity& q : quantities(s, si)) {
-        if (std::string_view(q.key) == "viscosity") text += "  \"kappa\": " + json_exact_number(s.kappa) + ",\n";
-        text += "  \"" + std::string(q.key) + "\": " + json_quantity(json_exact_number(q.value), q.unit) +
-                (std::string_view(q.key) == "viscosity" ? "\n" : ",\n");
+        const std::string number = json_exact_number(q.value);
+        text += ",\n  \"" + std::string(q.key) + "\": " + (q.unitless ? number : json_quantity(number, q.unit));
     }
-    text += "}\n";
+    text += "\n}\n";
     std::fputs(text.c_str(), out);
 }
 
@@ -176,11 +184,11 @@ void print_text(const SteamTables& t, const SteamState& s, double quality, bool 
         std::fprintf(out, "%-16s %s %s\n", "Temperature", text_number(temp_to_display(s.t)).c_str(), temp_label());
     }
     if (s.region == 4) std::fprintf(out, "%-16s %s\n", "Quality", text_number(quality).c_str());
+    const bool wet = s.region == 4 && quality > 0.0 && quality < 1.0;
     for (const Quantity& q : quantities(s, si)) {
-        if (std::string_view(q.key) == "viscosity") std::fprintf(out, "%-16s %s\n", "Kappa", text_number(s.kappa).c_str());
-        const std::string value = text_number(q.value);
-        std::fprintf(out, "%-16s %s%s%s\n", q.name, value.c_str(), std::isfinite(q.value) ? " " : "",
-                     std::isfinite(q.value) ? cp437_to_utf8(q.unit).c_str() : "");
+        const bool with_unit = !q.unitless && std::isfinite(q.value);
+        std::fprintf(out, "%-16s %s%s%s\n", q.name, text_number(q.value, wet).c_str(), with_unit ? " " : "",
+                     with_unit ? cp437_to_utf8(q.unit).c_str() : "");
     }
 }
 
@@ -214,8 +222,7 @@ void report_refusal(const SteamTables& t, const SteamArguments& a, const SteamSt
         // Outside a formulation of two bands (IAPWS-IF97): the box the steam screens show.
         MessageCollector collector;
         error_steam_range(t.label, g.t_min, g.t_mid, g.p_mid, g.t_max, g.p_max);
-        for (const MessageText& m : collector.messages())
-            std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
+        write_messages(collector, err, "steam");
         return;
     }
     std::fprintf(err, "quorvel steam: %s and %s lie outside %s (%s to %s at %s or less)\n",
