@@ -165,6 +165,17 @@ TEST_F(SteamCommand, WetStateAndTheSaturatedPhases) {
     EXPECT_NE(text.out.find("Kappa            not defined for a wet mixture\n"), std::string::npos) << text.out;
 }
 
+// At the critical point cp is not defined either: null in JSON, "not
+// defined" in the text (the state is no mixture).
+TEST_F(SteamCommand, UndefinedHeatCapacityAtTheCriticalPoint) {
+    const Outcome json = run({"--formulation", "if97", "--pressure", "22.064MPa", "--saturated", "vapor", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_TRUE(std::isnan(json_value(json.out, "cp")));
+    EXPECT_NEAR(json_value(json.out, "kappa"), 1.444, 1e-3);
+    const Outcome text = run({"--formulation", "if97", "--pressure", "22.064MPa", "--saturated", "vapor"});
+    EXPECT_NE(text.out.find("\ncp               not defined\ncv               1.08"), std::string::npos) << text.out;
+}
+
 // Outside the range: the reason on standard error, no numbers on standard
 // output, exit status 1.
 TEST_F(SteamCommand, StatesOutsideTheRange) {

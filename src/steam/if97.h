@@ -33,7 +33,7 @@ struct Properties {
     double h = 0.0;    // kJ/kg
     double u = 0.0;    // kJ/kg
     double s = 0.0;    // kJ/(kg K)
-    double cp = 0.0;   // kJ/(kg K)
+    double cp = 0.0;   // kJ/(kg K); NaN where (dp/drho)_T is not positive (region 3)
     double cv = 0.0;   // kJ/(kg K)
     double w = 0.0;    // m/s, speed of sound
 };

@@ -41,9 +41,13 @@ Properties region3_properties(double rho, double T, double delta, double tau, co
     r.u = rt * tau * d.fy;
     r.h = rt * (tau * d.fy + dpd);
     r.s = R * (tau * d.fy - phi);
+    // (dp/drho)_T / (R T): cp = cv + T (dp/dT)^2 / (rho^2 (dp/drho)_T) is not
+    // defined where the isotherm does not rise (at the critical point, where
+    // it is zero but for rounding, and inside the two-phase dome).
+    const double rise = 2.0 * dpd + d2pdd;
     r.cv = -R * tt;
-    r.cp = R * (-tt + x * x / (2.0 * dpd + d2pdd));
-    r.w = std::sqrt(1000.0 * rt * (2.0 * dpd + d2pdd - x * x / tt));
+    r.cp = rise > 0.0 ? R * (-tt + x * x / rise) : nan;
+    r.w = std::sqrt(1000.0 * rt * (rise - x * x / tt));
     return r;
 }
 

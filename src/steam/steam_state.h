@@ -18,7 +18,8 @@ struct SteamStateRequest {
 };
 
 // The properties of a state in SI.  cp, cv, w, kappa and mu are NaN for a
-// wet mixture (0 < quality < 1), where they are not defined.
+// wet mixture (0 < quality < 1), where they are not defined, and cp is NaN
+// at the critical point of IAPWS-IF97.
 struct SteamState {
     int region = 0;        // the formulation's region; 4 on the saturation line
     double p = 0.0;        // psia
