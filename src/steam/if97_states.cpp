@@ -220,6 +220,17 @@ StateResult state_pT(double p, double T, bool prefer_vapour) {
     }
 }
 
+StateResult liquid_pT(double p, double T) {
+    if (region_of(p, T) == 0) return refused(Status::out_of_range);
+    if (T >= Tc || p >= psat(T)) return state_pT(p, T);
+    if (T <= T_13) return found(single_phase(1, region1(p, T)));
+    const DensitySolution sol =
+        region3_density(p, T, Branch::liquid, region3_saturation_subregion(psat(T), true));
+    Properties x;
+    if (!region3_at(p, T, sol, x)) return refused(Status::no_solution);
+    return found(single_phase(3, x));
+}
+
 StateResult saturated_at_T(double T, double quality) {
     if (!(T >= T_min && T <= Tc) || !(quality >= 0.0 && quality <= 1.0)) return refused(Status::out_of_range);
     return wet_state(T == Tc ? pc : psat(T), T, quality);

@@ -164,6 +164,41 @@ TEST(SteamStates, OutsideTheRangeOfEachFormulation) {
     EXPECT_EQ(state_of(SteamFormulation::ifc67, at(100.0, 1700.0)).status, SteamStatus::outside_range);
 }
 
+// The base density of compressed water is the liquid's at the base
+// conditions, also where the liquid is metastable.  Above 623.15 K IFC-67
+// takes the liquid root of its sub-region 3 equation there, and IAPWS-IF97
+// the root on region 3's liquid branch; where the branch has none (far below
+// the saturation pressure) both report the routine that found none, and
+// above Tc both take the one phase.  ERROR #45 is for states outside IF97.
+TEST(SteamStates, BaseDensityOfCompressedWaterAbove623K) {
+    constexpr double kg_m3_per_lb_ft3 = 16.018463373960138;
+    const auto water = [](SteamFormulation f, double base_p, double base_t_f) {
+        SteamContext ctx;
+        steam_init(ctx);
+        return steam_tables(f).compressed_water(ctx, 1000.0, 100.0 + R, base_p, base_t_f + R);
+    };
+    // 20 psi below psat(680 deg F) = 2708 psia: a little lighter than the saturated liquid.
+    const SteamResult near = water(SteamFormulation::if97, 2690.0, 680.0);
+    ASSERT_EQ(near.status, SteamStatus::ok);
+    const double saturated =
+        state_of(SteamFormulation::if97, {SteamStateKind::saturated_at_temperature, 0.0, 680.0 + R, 0.0}).state.rho;
+    EXPECT_LT(near.values.base_prop * kg_m3_per_lb_ft3, saturated);
+    EXPECT_GT(near.values.base_prop * kg_m3_per_lb_ft3, 0.99 * saturated);
+    EXPECT_NEAR(near.values.base_prop / water(SteamFormulation::ifc67, 2690.0, 680.0).values.base_prop, 1.0, 0.01);
+
+    const SteamResult none = water(SteamFormulation::if97, 14.696, 680.0);
+    EXPECT_EQ(none.status, SteamStatus::library_error);
+    EXPECT_EQ(none.error.routine, "IF97 region 3 density (PIN,TIN)");
+    EXPECT_EQ(water(SteamFormulation::ifc67, 14.696, 680.0).status, SteamStatus::library_error);
+
+    const SteamResult above_tc = water(SteamFormulation::if97, 4000.0, 720.0);
+    ASSERT_EQ(above_tc.status, SteamStatus::ok);
+    EXPECT_EQ(above_tc.values.base_prop * kg_m3_per_lb_ft3, state_of(SteamFormulation::if97, at(4000.0, 720.0)).state.rho);
+    EXPECT_NEAR(above_tc.values.base_prop / water(SteamFormulation::ifc67, 4000.0, 720.0).values.base_prop, 1.0, 0.01);
+
+    EXPECT_EQ(water(SteamFormulation::if97, 15000.0, 680.0).status, SteamStatus::outside_range);
+}
+
 TEST(SteamFormulations, KeysAndFluidNames) {
     EXPECT_EQ(formulation_of_key("ifc67"), SteamFormulation::ifc67);
     EXPECT_EQ(formulation_of_key("if97"), SteamFormulation::if97);
