@@ -193,7 +193,8 @@ TEST(SteamStates, BaseDensityOfCompressedWaterAbove623K) {
 
     const SteamResult above_tc = water(SteamFormulation::if97, 4000.0, 720.0);
     ASSERT_EQ(above_tc.status, SteamStatus::ok);
-    EXPECT_EQ(above_tc.values.base_prop * kg_m3_per_lb_ft3, state_of(SteamFormulation::if97, at(4000.0, 720.0)).state.rho);
+    EXPECT_DOUBLE_EQ(above_tc.values.base_prop * kg_m3_per_lb_ft3,
+                     state_of(SteamFormulation::if97, at(4000.0, 720.0)).state.rho);
     EXPECT_NEAR(above_tc.values.base_prop / water(SteamFormulation::ifc67, 4000.0, 720.0).values.base_prop, 1.0, 0.01);
 
     EXPECT_EQ(water(SteamFormulation::if97, 15000.0, 680.0).status, SteamStatus::outside_range);
