@@ -110,10 +110,6 @@ void choose_critical_orifice() {
     mark_record_changed();
 }
 
-bool iso_nozzle_venturi_code(int standard) {
-    return standard == standard_iso_5167_3_2003 || standard == standard_iso_5167_4_2003;
-}
-
 // The style and standard of a nozzle or venturi item.  An ISO item sets its
 // standard and checks the differential's reference temperature as the
 // orifice standards do; an ASME item leaves the standard of the tag as it is
@@ -125,7 +121,7 @@ void set_style(const meter_lists::StyleChoice& c) {
     if (c.iso_standard != 0) {
         r.standard = c.iso_standard;
         check_dp_reference();
-    } else if (iso_nozzle_venturi_code(r.standard)) {
+    } else if (is_iso_5167_3_or_4(r.standard)) {
         r.standard = standard_stolz;
     }
 }
@@ -202,7 +198,7 @@ void select_meter(Redraw redraw) {
     mark_record_changed();
     // The ISO codes of nozzles and venturi tubes belong to their meter: a new
     // meter type starts from Stolz, whatever its lists leave.
-    if (type != r.meter_type && iso_nozzle_venturi_code(r.standard)) r.standard = standard_stolz;
+    if (type != r.meter_type && is_iso_5167_3_or_4(r.standard)) r.standard = standard_stolz;
     r.meter_type = static_cast<int16_t>(type);
     if (type == meter_special) drop_long_description();
     redraw();

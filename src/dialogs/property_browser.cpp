@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/data_files.h"
 #include "config/settings.h"
 #include "fluids/property_database.h"
 #include "messages/messages.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/data_files.h"
 #include "fluids/property_database.h"
 #include "messages/messages.h"
 #include "messages/screen_snapshots_test.h"

@@ -291,6 +291,12 @@ constexpr bool c_follows_k() {
 static_assert(c_follows_k(), "c_n is 1 exactly where k_n > 0");
 
 constexpr int max_b = 9, max_k = 4;
+constexpr bool powers_within_bounds() {
+    for (const DetailTermCoefficients& t : detail_terms)
+        if (t.b < 0 || t.b > max_b || t.k < 0 || t.k > max_k) return false;
+    return true;
+}
+static_assert(powers_within_bounds(), "the density powers b_n and k_n of the table fit the arrays");
 
 // b^(h/2) for half-integer exponents h/2 between lo/2 and hi/2, from one
 // square root and the integer powers by successive products.
@@ -450,7 +456,7 @@ Pressure pressure_at(const AtTemperature& a, double k3, double rho) {
     return {rho * rt * (1.0 + s.s1), rt * (1.0 + 2.0 * s.s1 + s.s2)};
 }
 
-// The reference density search: Newton's method on ln P in y = ln(1/rho)
+// The density search: Newton's method on ln P in y = ln(1/rho)
 // from the ideal gas, at most 20 passes; a pass that meets a mechanically
 // unstable or negative-pressure state steps to a 10 % larger volume.
 double solve_density(const AtTemperature& a, double k3, double p, bool& converged) {

@@ -27,8 +27,8 @@ struct DetailGas {
 
 DetailGas detail_gas(const GasComposition& x);
 
-// The state at T (K) and P (kPa): the density by the reference Newton
-// iteration on ln P from the ideal-gas density, then the properties there.
+// The state at T (K) and P (kPa): the density by Newton's method on ln P
+// from the ideal-gas density, then the properties there.
 GasState detail_state(const DetailGas& gas, double t, double p);
 GasState detail_state(const GasComposition& x, double t, double p);
 

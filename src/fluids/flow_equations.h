@@ -30,7 +30,6 @@ inline constexpr std::array<FlowEquationInfo, 12> flow_equations = {{
 }};
 
 inline constexpr bool known_flow_equation(int eq) { return eq >= 0 && eq < 12; }
-inline constexpr bool is_liquid_equation(int eq) { return eq >= 6 && eq < 12; }
 inline constexpr bool equation_uses(int eq, FluidBasis basis) {
     return known_flow_equation(eq) && flow_equations[static_cast<std::size_t>(eq)].basis == basis;
 }

@@ -407,7 +407,7 @@ Pressure pressure_at(const AtTemperature& a, double inv_rho_r, double rho) {
     return {rho * rt * (1.0 + s.a1), rt * (1.0 + 2.0 * s.a1 + s.a2)};
 }
 
-// The reference density search (mode 0): Newton's method on ln P in
+// The density search: Newton's method on ln P in
 // y = ln(1/rho) from the ideal gas; when it steps out of bounds, or at the
 // passes 20, 30 and 40, it starts again from 3, 2.5 and 2 times the
 // pseudo-critical density.  A fourth restart marks the result failed.

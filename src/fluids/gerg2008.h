@@ -37,7 +37,7 @@ struct GergGas {
 
 GergGas gerg_gas(const GasComposition& x);
 
-// The state at T (K) and P (kPa): the density by the reference search from
+// The state at T (K) and P (kPa): the density by Newton's method on ln P from
 // the ideal gas (restarts from 3, 2.5 and 2 times the pseudo-critical
 // density when the gas side fails), then the properties there.
 GasState gerg_state(const GergGas& gas, double t, double p);

@@ -63,8 +63,10 @@ std::string state_range_text(int code, double t, double p) {
     }
     const StateRange r = detail_state_range(t, p);
     if (r.outside_normal == StateQuantity::temperature)
-        return format("AGA-8 DETAIL: temperature %.1f deg F (normal 17 to 143 deg F)", fahrenheit_of(t));
+        return format("AGA-8 DETAIL: temperature %.1f deg F (normal %g to %g deg F)", fahrenheit_of(t),
+                      fahrenheit_of(detail_normal_limits.t_min), fahrenheit_of(detail_normal_limits.t_max));
     if (r.outside_normal == StateQuantity::pressure)
-        return format("AGA-8 DETAIL: pressure %.1f psia (normal up to 1750 psia)", p / kpa_per_psi);
+        return format("AGA-8 DETAIL: pressure %.1f psia (normal up to %g psia)", p / kpa_per_psi,
+                      detail_normal_limits.p_max / kpa_per_psi);
     return {};
 }

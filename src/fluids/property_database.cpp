@@ -4,7 +4,6 @@
 
 #include <climits>
 
-
 #include "config/data_files.h"
 #include "platform/files.h"
 #include "record/fixed_text.h"

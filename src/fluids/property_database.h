@@ -13,9 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "config/data_files.h"  // where the database is looked for
 #include "fluids/property_record.h"
 
 // One line of the browser's list.

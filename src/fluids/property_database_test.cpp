@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/data_files.h"
 #include "fluids/natural_gas_components.h"
 #include "record/fixed_text.h"
 #include "testing/property_fixture.h"

@@ -284,6 +284,10 @@ void record_reset_datasheet();
 int flow_category(int flow_equation);
 // True for the gas and vapour equations 0..5.
 inline bool is_gas_equation(int flow_equation) { return flow_equation >= 0 && flow_equation <= 5; }
+// True for the liquid equations 6..11.
+inline constexpr bool is_liquid_equation(int flow_equation) {
+    return flow_equation >= eq_liq_vol_sg_base && flow_equation <= eq_liq_mass_density;
+}
 inline bool is_critical_calc(int calc_type) { return calc_type == calc_crit_bore || calc_type == calc_crit_flow; }
 // Types 6 (special) and 10 (critical drop with a calibrated coefficient)
 // take the coefficient the user enters.

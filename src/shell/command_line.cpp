@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/data_files.h"
 #include "fluids/property_database.h"
 #include "platform/program_title.h"
 #include "shell/script_commands.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/data_files.h"
 #include "fluids/property_database.h"
 
 namespace {

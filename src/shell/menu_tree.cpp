@@ -199,7 +199,7 @@ void menu_tag(MenuBar& bar) { run_pulldown(bar, tag_items); }
 void menu_fluid(MenuBar& bar) {
     const int item = run_pulldown(bar, fluid_items);
     if (item >= 1 && item <= static_cast<int>(fluid_items.size())) {
-        if (settle_orifice_standard(calc_record)) redraw();
+        if (settle_standard(calc_record)) redraw();
         show_calc_messages(check_meter_for_method(calc_record));
     }
     redraw();

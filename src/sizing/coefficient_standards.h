@@ -63,6 +63,12 @@ inline constexpr std::array<std::optional<IsoDevice>, 4> iso_nozzle_by_style = {
 inline constexpr std::array<std::optional<IsoDevice>, 3> iso_venturi_by_style = {
     IsoDevice::venturi_machined, IsoDevice::venturi_as_cast, IsoDevice::venturi_rough_welded};
 
+// The codes of the ISO 5167-3:2003 nozzles and the ISO 5167-4:2003 venturi
+// tubes, chosen with the nozzle and venturi styles.
+constexpr bool is_iso_5167_3_or_4(int standard) {
+    return standard == standard_iso_5167_3_2003 || standard == standard_iso_5167_4_2003;
+}
+
 // The ISO 5167 device that the record's meter and standard choose: an
 // orifice plate under ISO 5167-2:2003, a nozzle under ISO 5167-3:2003, a
 // venturi tube under ISO 5167-4:2003; nullopt for every other meter and

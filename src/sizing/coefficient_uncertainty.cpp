@@ -1,18 +1,14 @@
 #include "sizing/coefficient_uncertainty.h"
 
 #include "sizing/coefficient_standards.h"
+#include "sizing/expansion_factors.h"
 
 namespace {
-
-constexpr double mm_per_inch = 25.4;
-constexpr double inches_water_per_psi = 27.73;  // as in the expansion factor
 
 // dp / p1 of a differential (inches of water) at the record's flowing
 // pressure; with downstream taps the flowing pressure is p2 and p1 = p2 + dp.
 double dp_over_p1(const CalcRecord& r, double dp) {
-    const double dp_psi = dp / inches_water_per_psi;
-    const double p1 = r.fluid_tap == 0 ? r.flow_pressure : r.flow_pressure + dp_psi;
-    return dp_psi / p1;
+    return dp / expansion_inches_water_per_psi / tap_pressures(r, dp).p1;
 }
 
 }  // namespace

@@ -23,19 +23,20 @@ struct Meter {
     int16_t type, style, taps, standard;
 };
 
-constexpr std::array<Meter, 12> kMeters = {{
+constexpr std::array<Meter, 14> kMeters = {{
     {meter_orifice, 1, 1, standard_stolz},          {meter_orifice, 1, 2, standard_rhg},
     {meter_orifice, 1, 3, standard_buckingham},     {meter_orifice, 1, 1, standard_iso_5167_2003},
     {meter_orifice, 2, 1, standard_stolz},          {meter_orifice, 3, 2, standard_stolz},
     {meter_orifice, 6, 1, standard_stolz},          {meter_nozzle, 1, 1, standard_stolz},
     {meter_nozzle, 3, 1, standard_stolz},           {meter_venturi, 1, 1, standard_stolz},
     {meter_lo_loss, 1, 1, standard_stolz},          {meter_crit_nozzle_7, 1, 0, standard_stolz},
+    {meter_nozzle, 1, 1, standard_iso_5167_3_2003}, {meter_venturi, 1, 1, standard_iso_5167_4_2003},
 }};
 
 // Tag i of the set: the natural-gas orifice of the sample tags, or water,
 // through one of the meters, sized for the bore, the flow or the
 // differential, over a spread of flows and pipes wide enough that some tags
-// warn of their limits and some cannot be solved.
+// warn of their limits or of flashing and some cannot be solved.
 CalcRecord tag(int i) {
     CalcRecord r{};
     apply_new_defaults(r);
@@ -51,7 +52,9 @@ CalcRecord tag(int i) {
         r.flow_prop = 62.37;
         r.viscosity = 1.12;
         r.k_or_fp = 1.0;
-        r.mw_or_vapor = 0.26;  // vapour pressure, psia
+        // Vapour pressure, psia: every fourth water tag above the pressure in
+        // the meter, so that it warns of flashing.
+        r.mw_or_vapor = variant % 4 == 1 ? 520.0 : 0.26;
         r.flow_max = 200.0 + 3.0 * variant;
     } else {
         r.flow_max = 1.0e5 + 2.5e3 * variant;
@@ -96,7 +99,7 @@ TEST(ConcurrentCalculation, EightThreadsGiveWhatOneThreadGives) {
         });
     for (std::thread& t : threads) t.join();
 
-    int solved = 0, warned = 0, failed = 0;
+    int solved = 0, warned = 0, failed = 0, flashed = 0;
     for (int i = 0; i < kTags; ++i) {
         const Result& a = alone[static_cast<std::size_t>(i)];
         const Result& b = together[static_cast<std::size_t>(i)];
@@ -108,11 +111,14 @@ TEST(ConcurrentCalculation, EightThreadsGiveWhatOneThreadGives) {
         failed += a.outcome.solution == Solution::failed;
         warned += std::any_of(a.outcome.messages.begin(), a.outcome.messages.end(),
                               [](const CalcMessage& m) { return m.family == MessageFamily::warning; });
+        flashed += std::any_of(a.outcome.messages.begin(), a.outcome.messages.end(),
+                               [](const CalcMessage& m) { return m.number == 29; });
     }
     // The set is only a test when it holds every kind of outcome.
     EXPECT_GT(solved, kTags / 2);
     EXPECT_GT(warned, kTags / 10);
     EXPECT_GT(failed, 0);
+    EXPECT_GT(flashed, 0);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ bool results_valid(const CalcRecord& r) {
            std::isfinite(r.ep_or_ftp) && finite_positive(r.f_drain);
 }
 
-// A failed solution leaves no result behind; ERROR #1 is the driver's.
+// A failed solution leaves no result behind; calculate() adds ERROR #1.
 int fail(CalcRecord& r) {
     reset_results(r);
     return 0;

@@ -13,7 +13,7 @@ namespace {
 using std::pow;
 using std::sqrt;
 
-constexpr double inches_water_per_psi = 27.73;
+constexpr double inches_water_per_psi = expansion_inches_water_per_psi;
 constexpr double default_dp = 100.0;   // inches of water, when no differential is given
 
 // Orifice expansion coefficient F of Y = s - F x T, as a polynomial of beta.
@@ -146,6 +146,12 @@ constexpr std::array<LossRow, 6> kLoss = {{
 }};
 
 }  // namespace
+
+TapPressures tap_pressures(const CalcRecord& r, double dp) {
+    const double dp_psi = dp / inches_water_per_psi;
+    if (r.fluid_tap == 0) return {r.flow_pressure, r.flow_pressure - dp_psi};
+    return {r.flow_pressure + dp_psi, r.flow_pressure};
+}
 
 double expansion_factor(const CalcRecord& r, int prev_meter_type) {
     // A factor that is not finite (zero pressure, no quality) is no factor:

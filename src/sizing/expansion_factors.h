@@ -5,6 +5,18 @@
 #include "record/calculation_record.h"
 #include "sizing/calculation.h"
 
+// Inches of water in one psi, as the expansion factors convert the
+// differential against the flowing pressure.
+inline constexpr double expansion_inches_water_per_psi = 27.73;
+
+// The pressures on the two sides of the meter at a differential dp (inches
+// of water), psia: the flowing pressure is p1 when it is taken at the
+// upstream tap and p2 when it is taken at the downstream one.
+struct TapPressures {
+    double p1, p2;
+};
+TapPressures tap_pressures(const CalcRecord& r, double dp);
+
 // Expansion factor Y (Y1 upstream taps, Y2 downstream taps) of the record,
 // for the gas and vapour equations.  An entered coefficient (type 6) takes
 // the orifice form when prev_meter_type, the meter it was measured on, is an

@@ -3,15 +3,11 @@
 #include <cmath>
 
 #include "record/fixed_text.h"
-#include "sizing/solvers.h"
+#include "sizing/expansion_factors.h"
 
 namespace {
 
 constexpr int warning_flashing = 29;  // "Liquid vapor pressure is above the pressure in the"
-constexpr int16_t tap_upstream = 0;
-
-// Flow equations 6 to 11: liquid volume and liquid mass.
-bool liquid_equation(int eq) { return eq >= eq_liq_vol_sg_base && eq <= eq_liq_mass_density; }
 
 // Compressed water stored water's molecular weight in the vapour-pressure
 // field before it stored its saturation pressure there: in a tag saved then,
@@ -23,13 +19,10 @@ bool older_compressed_water(const CalcRecord& r) {
 
 }  // namespace
 
-double downstream_pressure(const CalcRecord& r) {
-    if (r.fluid_tap != tap_upstream) return r.flow_pressure;
-    return r.flow_pressure - r.dp_max / psi_to_inches_water;
-}
+double downstream_pressure(const CalcRecord& r) { return tap_pressures(r, r.dp_max).p2; }
 
 std::optional<CalcMessage> flashing_warning(const CalcRecord& r) {
-    if (!liquid_equation(r.flow_equation) || is_critical_calc(r.calc_type) || r.use_sat_liquid == 1)
+    if (!is_liquid_equation(r.flow_equation) || is_critical_calc(r.calc_type) || r.use_sat_liquid == 1)
         return std::nullopt;
     const double pv = r.mw_or_vapor;
     if (!(pv > 0.0) || !std::isfinite(pv) || older_compressed_water(r)) return std::nullopt;  // not known

@@ -76,7 +76,7 @@ TEST_F(Flashing, ALiquidBelowItsVapourPressureInTheMeterIsWarnedOf) {
     EXPECT_EQ(w.family, MessageFamily::warning);
     EXPECT_EQ(w.number, 29);
     EXPECT_EQ(w.values[0], 107.97);
-    EXPECT_DOUBLE_EQ(w.values[1], 109.696 - 200.0 / psi_to_inches_water);
+    EXPECT_DOUBLE_EQ(w.values[1], 109.696 - 200.0 / 27.73);  // in. WC per psi of the expansion factors
 }
 
 // The calculation gives it back with its messages, after the meter's limits;

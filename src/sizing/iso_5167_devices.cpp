@@ -96,7 +96,6 @@ static_assert(uncertainty_rows_span_beta_ranges());
 // ISO 5167-2:2003 (5.3.3.1), additions for orifice plates: 0.9 (0.75 - beta)
 // (2.8 - D / 25.4) % for D below 71.12 mm, 0.5 % for beta above 0.5 with ReD below 10 000.
 constexpr double small_pipe_in = 2.8;  // 71.12 mm
-constexpr double mm_per_inch = 25.4;
 constexpr double low_re_beta = 0.5;
 constexpr double low_re = 10000.0;
 constexpr double low_re_addition_pct = 0.5;

@@ -61,8 +61,13 @@ double isentropic_expansibility(double beta, double kappa, double dp_over_p1);
 
 // ---- limits of use ----
 
+// Millimetres in an inch: the standards give their diameters in mm.
+inline constexpr double mm_per_inch = 25.4;
+
 // The limits of a device.  Diameters in mm; a limit of 0 is not set.  Gases
-// and vapours also need p2 / p1 >= min_pressure_ratio (all four parts).
+// and vapours also need p2 / p1 >= min_pressure_ratio: the program checks it
+// for the nozzles and venturi tubes (WARNING #31); the plates keep the dP/P1
+// check they had before (WARNING #1).
 struct IsoLimits {
     double bore_min_mm;
     double pipe_min_mm, pipe_max_mm;

@@ -8,6 +8,7 @@
 #include "numeric/polynomial.h"
 #include "record/calculation_record.h"
 #include "sizing/coefficient_standards.h"
+#include "sizing/expansion_factors.h"
 #include "sizing/iso_5167_devices.h"
 
 namespace {
@@ -55,8 +56,6 @@ constexpr std::array<MeterLimits, 18> kMeterLimits = {{
 
 // The ISO 5167 devices, from their limits of use (iso_5167_devices.h), in
 // inches of pipe I.D. and bore.
-constexpr double mm_per_inch = 25.4;
-constexpr double inches_water_per_psi = 27.73;  // as in the expansion factor
 constexpr double inches(double mm) { return mm / mm_per_inch; }
 
 // ISO 5167-2:2003, concentric plates with flange, corner or D and D/2 taps:
@@ -81,7 +80,12 @@ constexpr int16_t style_of(const std::array<std::optional<IsoDevice>, N>& by_sty
 
 // ISO 5167-3:2003 nozzles and ISO 5167-4:2003 venturi tubes: D, d, beta and
 // fixed pipe ReD limits, the ISA 1932 nozzle's pair chosen by beta.
-constexpr std::size_t iso_nozzle_venturi_rows = std::size(iso_limit_rows) - 3;
+constexpr std::size_t iso_nozzle_venturi_rows = [] {
+    std::size_t n = 0;
+    for (const IsoLimitRow& row : iso_limit_rows)
+        n += style_of(iso_nozzle_by_style, row.device) != 0 || style_of(iso_venturi_by_style, row.device) != 0;
+    return n;
+}();
 constexpr std::array<MeterLimits, iso_nozzle_venturi_rows> kIsoNozzleVenturiLimits = [] {
     std::array<MeterLimits, iso_nozzle_venturi_rows> rows{};
     std::size_t n = 0;
@@ -190,8 +194,8 @@ ReynoldsLimits reynolds_limits(const CalcRecord& r, const MeterLimits& row) {
 }
 
 double pressure_ratio_at_dp_max(const CalcRecord& r) {
-    const double dp_psi = r.dp_max / inches_water_per_psi;
-    return r.fluid_tap == 0 ? 1.0 - dp_psi / r.flow_pressure : r.flow_pressure / (r.flow_pressure + dp_psi);
+    const TapPressures p = tap_pressures(r, r.dp_max);
+    return p.p2 / p.p1;
 }
 
 std::vector<LimitViolation> limit_violations(const CalcRecord& r, LimitRules rules) {

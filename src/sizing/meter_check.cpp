@@ -1,6 +1,8 @@
 // The meter check of the flow-equation choice.
 #include "sizing/meter_check.h"
 
+#include "sizing/coefficient_standards.h"
+
 namespace {
 
 bool ordinary_calculation(const CalcRecord& r) { return r.calc_type >= calc_bore && r.calc_type <= calc_dp; }
@@ -17,33 +19,32 @@ void use_critical_plate(CalcRecord& r) {
     r.tap_style = 0;
 }
 
-// WARNING #10: a concentric orifice plate with flange taps.  An ISO code of
-// the nozzles and venturi tubes (left from the meter before the critical
-// drop) belongs to no plate: Stolz, as for the plate of a new tag.
+// WARNING #10: a concentric orifice plate with flange taps.
 void use_concentric_flange_plate(CalcRecord& r) {
     r.meter_type = meter_orifice;
     r.meter_style = orifice_concentric;
     r.tap_style = 1;
-    if (r.standard == standard_iso_5167_3_2003 || r.standard == standard_iso_5167_4_2003) r.standard = standard_stolz;
 }
 
 }  // namespace
 
-bool settle_orifice_standard(CalcRecord& r) {
-    if (!ordinary_calculation(r) || r.standard != 5) return false;
+bool settle_standard(CalcRecord& r) {
+    const bool unlisted = ordinary_calculation(r) && r.standard == 5;
+    const bool iso_without_form = is_iso_5167_3_or_4(r.standard) && !iso_device_of(r).has_value();
+    if (!unlisted && !iso_without_form) return false;
     r.standard = standard_stolz;
     return true;
 }
 
 CalcMessages check_meter_for_method(CalcRecord& r) {
-    settle_orifice_standard(r);
+    settle_standard(r);
     const bool critical = is_critical_calc(r.calc_type);
     const bool gas_meter_only = r.meter_type >= meter_crit_nozzle_7 && r.meter_type <= meter_crit_10;
     int warning = 0;
     if (critical && is_gas_equation(r.flow_equation) && r.meter_type >= meter_orifice &&
         r.meter_type <= meter_special) {
         warning = 9;
-    } else if (critical && r.flow_equation >= eq_liq_vol_sg_base && r.flow_equation <= eq_liq_mass_density &&
+    } else if (critical && is_liquid_equation(r.flow_equation) &&
                (r.meter_type == meter_orifice || gas_meter_only)) {
         warning = 9;
     } else if (ordinary_calculation(r) && r.meter_type >= meter_crit_nozzle_7) {
@@ -51,6 +52,8 @@ CalcMessages check_meter_for_method(CalcRecord& r) {
     }
     if (warning == 9) use_critical_plate(r);
     if (warning == 10) use_concentric_flange_plate(r);
+    // The ISO code of a nozzle or venturi tube the meter has just replaced.
+    settle_standard(r);
     if (warning == 0) return {};
     return {calc_warning(warning)};
 }

@@ -5,10 +5,13 @@
 #include "record/calculation_record.h"
 #include "sizing/calc_messages.h"
 
-// For the bore, flow and dP calculations a standard code that no list offers
-// (5, from a damaged file) becomes Stolz.  True when it did; the caller that
-// shows the main screen redraws it before the check's warning.
-bool settle_orifice_standard(CalcRecord& r);
+// A standard code the record's meter cannot take becomes Stolz: 5 (offered
+// by no list, from a damaged file) in the bore, flow and dP calculations,
+// and the ISO 5167-3/-4 codes on a meter or style they have no form for
+// (the ISO code of a nozzle the critical drop replaced, a damaged file).
+// True when it did; the caller that shows the main screen redraws it before
+// the check's warning.
+bool settle_standard(CalcRecord& r);
 
 // Settles the standard as above, then replaces a meter that the calculation
 // cannot use and returns the warning that says so:

@@ -73,11 +73,39 @@ TEST_F(MeterCheck, AfterAFlowEquationChoice) {
 TEST_F(MeterCheck, StandardNoListOffersBecomesStolzOnce) {
     calc_record.standard = 5;
     calc_record.calc_type = calc_crit_bore;
-    EXPECT_FALSE(settle_orifice_standard(calc_record));
+    EXPECT_FALSE(settle_standard(calc_record));
     calc_record.calc_type = calc_dp;
-    EXPECT_TRUE(settle_orifice_standard(calc_record));
+    EXPECT_TRUE(settle_standard(calc_record));
     EXPECT_EQ(calc_record.standard, standard_stolz);
-    EXPECT_FALSE(settle_orifice_standard(calc_record));
+    EXPECT_FALSE(settle_standard(calc_record));
+}
+
+}  // namespace
+
+namespace {
+
+// An ISO 5167-3/-4 code stays only on a meter and style it has a form for.
+TEST_F(MeterCheck, AnIsoCodeWithoutAFormBecomesStolz) {
+    struct Case {
+        int16_t meter_type, meter_style, standard;
+        bool settled;
+    } cases[] = {
+        {meter_nozzle, 1, standard_iso_5167_3_2003, false},   // the ISO long radius nozzle
+        {meter_nozzle, 2, standard_iso_5167_3_2003, true},    // the throat-tap nozzle has no ISO form
+        {meter_venturi, 2, standard_iso_5167_4_2003, false},  // "as cast"
+        {meter_nozzle, 3, standard_iso_5167_4_2003, true},    // a venturi tube's code on a nozzle
+        {meter_orifice, 1, standard_iso_5167_3_2003, true},
+        {meter_orifice, 1, standard_iso_5167_2003, false},
+    };
+    for (const Case& c : cases) {
+        calc_record.calc_type = calc_bore;
+        calc_record.meter_type = c.meter_type;
+        calc_record.meter_style = c.meter_style;
+        calc_record.tap_style = 1;
+        calc_record.standard = c.standard;
+        EXPECT_EQ(settle_standard(calc_record), c.settled) << c.meter_type << "/" << c.meter_style;
+        EXPECT_EQ(calc_record.standard, c.settled ? int16_t{standard_stolz} : c.standard);
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void stamp_calculation(const Calculation& c) {
     if (r.ds_pipe_mat[0] == '\0') material_name(r.ds_pipe_mat, sizeof r.ds_pipe_mat, r.pipe_mat, 0);
 }
 
-// A failed solution leaves no result behind; ERROR #1 is the driver's.
+// A failed solution leaves no result behind; calculate() adds ERROR #1.
 int solver_failure(CalcRecord& r) {
     reset_results(r);
     r.calculated = 0;
@@ -83,8 +83,9 @@ void prepare(Calculation& c, Solver solver) {
     // converted from another temperature scale is not taken for a different one.
     const double ref = round_to(r.dp_ref_temp, 2);
     if (solver == Solver::bore) r.dp_ref_temp = ref;
-    // Stolz and ISO 5167-2:2003 take the differential at 68 deg F, the other
-    // codes at 60 deg F, except code 4 of the integral orifice in a bore calculation.
+    // Stolz and the ISO 5167 choices take the differential at 68 deg F, the
+    // other codes at 60 deg F, except code 4 of the integral orifice in a bore
+    // calculation.
     const bool wants_68f = expects_68f_reference(r);
     if (wants_68f && ref != dp_ref_68f) c.warn(16);
     const bool standard_wants_60f = !wants_68f && (solver != Solver::bore || r.standard != standard_ifoa);
