@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "config/data_files.h"
 #include "fuzz_scratch_dir.h"
 #include "fluids/property_database.h"
 #include "fluids/property_record.h"

@@ -76,6 +76,47 @@ double temp_to_normal_scale(double t) { return metric() ? ((t - 459.67) - 32.0) 
 
 const char* temp_label() { return kTempLabels[(temp_absolute() ? 2 : 0) + (metric() ? 1 : 0)]; }
 
+std::array<int, unit_systems> unit_systems_in_lookup_order() {
+    std::array<int, unit_systems> order{};
+    const int current = current_unit_system();
+    order[0] = current;
+    std::size_t k = 1;
+    for (int sys = 0; sys < unit_systems; ++sys)
+        if (sys != current) order[k++] = sys;
+    return order;
+}
+
+std::optional<PressureLabelUnit> fluid_pressure_label_unit(std::string_view label) {
+    const auto order = unit_systems_in_lookup_order();
+    for (const int sys : order) {
+        const double f = settings.unit_factor[q_pressure][sys];
+        if (settings.pressure_absolute[sys] != 0) {
+            if (label == text_of(settings.pressure_abs_label[sys])) return PressureLabelUnit{f, false};
+        } else if (label == text_of(settings.unit_label[q_pressure][sys])) {
+            return PressureLabelUnit{f, true};
+        }
+    }
+    for (const int sys : order) {
+        const double f = settings.unit_factor[q_pressure][sys];
+        if (label == text_of(settings.pressure_abs_label[sys])) return PressureLabelUnit{f, false};
+        if (label == text_of(settings.unit_label[q_pressure][sys])) return PressureLabelUnit{f, true};
+    }
+    return std::nullopt;
+}
+
+std::optional<PressureLabelUnit> absolute_pressure_label_unit(std::string_view label) {
+    for (const int sys : unit_systems_in_lookup_order())
+        if (label == text_of(settings.pressure_abs_label[sys]))
+            return PressureLabelUnit{settings.unit_factor[q_pressure][sys], false};
+    return std::nullopt;
+}
+
+std::optional<int> temperature_label_scale(std::string_view label) {
+    for (std::size_t i = 0; i < kTempLabels.size(); ++i)
+        if (label == kTempLabels[i]) return static_cast<int>(i);
+    return std::nullopt;
+}
+
 void update_dp_ref_factor() {
     CalcRecord& r = calc_record;
     switch (settings.dp_unit_kind) {

@@ -4,7 +4,10 @@
 // system of the settings shows.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "config/settings.h"
 
@@ -29,6 +32,27 @@ double pressure_from_display(double v);
 // The label of an absolute pressure in the current system, whatever the
 // pressure system (vapour and reference pressures are always absolute).
 std::string absolute_pressure_label();
+
+// The unit systems in the order a label a file or a script gives is looked
+// for among their labels: the current one first, then ENGLISH, S.I., MKS,
+// CGS and CUSTOM, so a value written in any of the systems reads back.
+std::array<int, unit_systems> unit_systems_in_lookup_order();
+
+// What a pressure label of the unit systems stands for: shown = psi x
+// factor, measured from the atmospheric pressure when gauge.
+struct PressureLabelUnit {
+    double factor = 1.0;
+    bool gauge = false;
+};
+// A fluid pressure's label: first the label each system shows (its absolute
+// one where it works in absolute pressures, else its gauge one), then the
+// other label of any system (a value from a system switched since).
+std::optional<PressureLabelUnit> fluid_pressure_label_unit(std::string_view label);
+// A pressure that is always absolute: the absolute labels only.
+std::optional<PressureLabelUnit> absolute_pressure_label_unit(std::string_view label);
+// The temperature scale a label names: 0 "deg F", 1 "deg C", 2 "deg R",
+// 3 "deg K" (the labels temp_label gives).
+std::optional<int> temperature_label_scale(std::string_view label);
 
 // Local acceleration of gravity (internal ft/s2): ft/s2 in English units,
 // m/s2 in the others.

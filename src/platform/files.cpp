@@ -24,11 +24,6 @@ constexpr int name_attempts = 100;
 
 bool path_fits(const std::string& path) { return path.size() < PATH_MAX; }
 
-std::string base_name(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // An interrupted call is repeated, unless the interrupt was a request to end
 // the program: then it ends here, with the terminal restored.
 bool retry_interrupted() {
@@ -125,6 +120,11 @@ std::string join_path(std::string_view dir, std::string_view name) {
     if (!path.empty() && path.back() != '/') path.push_back('/');
     path.append(name);
     return path;
+}
+
+std::string base_name(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string directory_of(const std::string& path) {

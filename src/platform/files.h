@@ -31,6 +31,8 @@ std::string join_path(std::string_view dir, std::string_view name);
 
 // The directory part of a path: "." for a bare name, "/" for a file in the root.
 std::string directory_of(const std::string& path);
+// The file name of a path: what follows its last "/" (the whole of a bare name).
+std::string base_name(const std::string& path);
 
 // True when path names an existing directory (a trailing "/" is allowed).
 bool dir_exists(std::string_view path);

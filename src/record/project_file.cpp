@@ -199,11 +199,8 @@ ProjectStatus ProjectFile::check_schema() {
 ProjectStatus ProjectFile::check_path(const std::string& path, int extra) {
     std::string absolute = path;
     char resolved[PATH_MAX];
-    const std::string dir = directory_of(path);
-    const auto slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (::realpath(dir.c_str(), resolved) != nullptr)
-        absolute = join_path(resolved, name);
+    if (::realpath(directory_of(path).c_str(), resolved) != nullptr)
+        absolute = join_path(resolved, base_name(path));
     else if (!path.starts_with('/'))
         absolute = join_path(working_directory(), path);
     path_length_ = static_cast<int>(absolute.size());
@@ -280,8 +277,7 @@ namespace {
 // which the start-up sweep of the data directory clears when a kill leaves
 // it behind; "" with errno set when it cannot be made.
 std::string make_temporary_beside(const std::string& path) {
-    const auto slash = path.rfind('/');
-    std::string temp = directory_of(path) + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+    std::string temp = directory_of(path) + "/." + base_name(path) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return {};
     // mkstemp makes the file for its owner alone; a project in a shared data
@@ -301,11 +297,14 @@ constexpr int kTemporaryExtra = 8;
 ProjectStatus ProjectFile::create(const std::string& path) {
     ProjectStatus s = create_unpublished(path);
     if (s == ProjectStatus::ok) s = publish();
-    if (s == ProjectStatus::ok) return ProjectStatus::ok;
-    const int e = errno_;
-    close();  // the unpublished file goes
-    errno_ = e;
-    return s;
+    if (s != ProjectStatus::ok) {
+        const int e = errno_;
+        close();  // the unpublished file goes
+        errno_ = e;
+        return s;
+    }
+    // Made: the caller works on it under its name.
+    return open(path);
 }
 
 ProjectStatus ProjectFile::create_unpublished(const std::string& path) {
@@ -342,12 +341,13 @@ ProjectStatus ProjectFile::publish() {
         errno_ = errno;
         return errno == EEXIST ? ProjectStatus::exists : ProjectStatus::failed;
     }
+    // Published, with every tag it holds: what happens to the handle no
+    // longer matters to the file, so it is closed and the temporary name goes.
     const std::string temp = path_;
-    const std::string name = publish_as_;
     publish_as_.clear();
     close();
     ::unlink(temp.c_str());
-    return open(name);
+    return ProjectStatus::ok;
 }
 
 std::vector<ProjectTagInfo> ProjectFile::list() {

@@ -61,8 +61,10 @@ public:
     // Makes a new, empty project for `path` under a temporary name beside it,
     // open; nobody else knows it until publish() links it under `path`
     // (exists, with the project still open under its temporary name, when
-    // another program made `path` meanwhile).  A project closed unpublished
-    // is removed: nothing of it is left behind.
+    // another program made `path` meanwhile).  Once linked the project is
+    // there with all it holds: publish() closes it and gives ok, and a
+    // caller that goes on working on it opens it under `path`.  A project
+    // closed unpublished is removed: nothing of it is left behind.
     ProjectStatus create_unpublished(const std::string& path);
     ProjectStatus publish();
     void close();

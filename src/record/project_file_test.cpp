@@ -164,6 +164,27 @@ TEST(ProjectFile, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     EXPECT_EQ(project.open("missing.prj"), ProjectStatus::not_found);
 }
 
+// Once linked under its name a new project is there with every tag it holds:
+// publish says so, even when the project could not be opened again at once
+// (another connection holds it locked), and leaves no temporary name.
+TEST(ProjectFile, APublishedProjectIsMadeWhateverAReopenWouldSay) {
+    ScratchDir dir;
+    ProjectFile project;
+    ASSERT_EQ(project.create_unpublished("NEW.prj"), ProjectStatus::ok);
+    ASSERT_EQ(project.store(tag_record("FT-1", 10.0)), ProjectStatus::ok);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(project.path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(project.publish(), ProjectStatus::ok);
+    EXPECT_FALSE(project.is_open());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(project.open("NEW.prj"), ProjectStatus::ok);
+    EXPECT_TRUE(project.contains("FT-1"));
+    project.close();
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "only NEW.prj";
+}
+
 // A project file comes from outside: a trigger it carries does not run when
 // the program saves a tag.
 TEST(ProjectFile, TriggersOfAForeignFileNeverRun) {

@@ -141,18 +141,6 @@ DecimalText nineteen_digits(Wide w) {
 // Degrees Rankine to Kelvin, as the screens convert.
 constexpr double five_ninths = 0.5555555555555556;
 constexpr double feet_per_metre = 3.280839895;
-constexpr std::array<std::string_view, 4> temperature_labels = {"deg F", "deg C", "deg R", "deg K"};
-
-// The unit systems in the order a label is looked for: the current one first.
-std::array<int, unit_systems> systems_in_order() {
-    std::array<int, unit_systems> order{};
-    const int current = current_unit_system();
-    order[0] = current;
-    int k = 1;
-    for (int sys = 0; sys < unit_systems; ++sys)
-        if (sys != current) order[static_cast<std::size_t>(k++)] = sys;
-    return order;
-}
 
 CsvConversion with_factor(CsvConversion::Form form, double factor) {
     CsvConversion c;
@@ -173,6 +161,11 @@ CsvConversion temperature(int scale) {
     c.form = CsvConversion::Form::temperature;
     c.scale = scale;
     return c;
+}
+
+std::optional<CsvConversion> pressure_conversion(std::optional<PressureLabelUnit> unit) {
+    if (!unit) return std::nullopt;
+    return unit->gauge ? gauge(unit->factor) : by_factor(unit->factor);
 }
 
 }  // namespace
@@ -284,40 +277,22 @@ double CsvConversion::from_decimal(const DecimalText& text, double atm) const {
 }
 
 std::optional<CsvConversion> fluid_pressure_unit(std::string_view label) {
-    for (const int sys : systems_in_order()) {
-        const double f = settings.unit_factor[q_pressure][sys];
-        // The label the system shows: its absolute one when it works in
-        // absolute pressures, else its gauge one.
-        if (settings.pressure_absolute[sys] != 0) {
-            if (label == text_of(settings.pressure_abs_label[sys])) return by_factor(f);
-        } else if (label == text_of(settings.unit_label[q_pressure][sys])) {
-            return gauge(f);
-        }
-    }
-    // The other label of a system (a file from a system switched since).
-    for (const int sys : systems_in_order()) {
-        const double f = settings.unit_factor[q_pressure][sys];
-        if (label == text_of(settings.pressure_abs_label[sys])) return by_factor(f);
-        if (label == text_of(settings.unit_label[q_pressure][sys])) return gauge(f);
-    }
-    return std::nullopt;
+    return pressure_conversion(fluid_pressure_label_unit(label));
 }
 
 std::optional<CsvConversion> absolute_pressure_unit(std::string_view label) {
-    for (const int sys : systems_in_order())
-        if (label == text_of(settings.pressure_abs_label[sys])) return by_factor(settings.unit_factor[q_pressure][sys]);
-    return std::nullopt;
+    return pressure_conversion(absolute_pressure_label_unit(label));
 }
 
 std::optional<CsvConversion> temperature_unit(std::string_view label) {
-    for (std::size_t i = 0; i < temperature_labels.size(); ++i)
-        if (label == temperature_labels[i]) return temperature(static_cast<int>(i));
-    return std::nullopt;
+    const std::optional<int> scale = temperature_label_scale(label);
+    if (!scale) return std::nullopt;
+    return temperature(*scale);
 }
 
 std::optional<CsvConversion> quantity_unit(int q, std::string_view label) {
     if (q < 0 || q >= unit_quantities) return std::nullopt;
-    for (const int sys : systems_in_order())
+    for (const int sys : unit_systems_in_lookup_order())
         if (label == text_of(settings.unit_label[q][sys])) return by_factor(settings.unit_factor[q][sys]);
     return std::nullopt;
 }

@@ -213,9 +213,8 @@ bool write_print_file(const std::string& path, std::string_view content) {
         }
     }
     // Where the sheet went: nothing on the screen shows it.
-    const auto slash = path.rfind('/');
     const std::vector<std::string> lines{
-        "The sheet was written to " + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".",
+        "The sheet was written to " + base_name(path) + ".",
         "In " + utf8_to_cp437(directory_of(path), '?')};
     show_notice("PRINT FILE", lines);
     return true;

@@ -1,9 +1,6 @@
 #include "shell/gas_command.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -19,10 +16,10 @@
 #include "fluids/property_database.h"
 #include "messages/message_collector.h"
 #include "numeric/rounding.h"
-#include "platform/text_encoding.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "shell/json_text.h"
+#include "shell/script_messages.h"
 
 namespace {
 
@@ -46,25 +43,10 @@ constexpr Method methods[] = {
     {"rk", eos_redlich_kwong},           {"bwr", eos_benedict_webb_rubin},
 };
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-// A number followed by an optional unit ("500psig", "3.5 MPa", "60").
-bool number_and_unit(std::string_view text, double& value, std::string& unit) {
-    const std::string s(text);
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || errno == ERANGE || !std::isfinite(value)) return false;
-    std::string rest(end);
-    while (!rest.empty() && rest.front() == ' ') rest.erase(rest.begin());
-    unit = lower(rest);
-    return true;
-}
+// The most components a method takes: the 21 of the natural-gas equations,
+// and for the equations of the database fluids the 15 of a mixture table,
+// as the gas selections take them.
+int component_limit(int code) { return is_natural_gas_method(code) ? max_table_components : max_mixture_components; }
 
 // One component as the command line or the mixture file gives it.
 struct Component {
@@ -77,11 +59,6 @@ struct Component {
 
 std::string record_name(const Component& c) {
     return c.have_record ? std::string(text_of(c.record.name)) : c.given;
-}
-
-void write_messages(const MessageCollector& collector, std::FILE* err) {
-    for (const CollectedMessage& m : collector.messages())
-        std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
 }
 
 struct Result {
@@ -122,14 +99,16 @@ void print_result(const Result& r, bool json, std::FILE* out) {
 }
 
 // The natural-gas equations on the composition.
+// Messages name `source`, the mixture file the gas was read from ("" for
+// one given on the command line).
 int natural_gas_result(int code, const std::vector<Component>& gas, double total, double t_k, double p_kpa,
-                       Result& result, std::FILE* err) {
+                       Result& result, std::FILE* err, std::string_view source) {
     MessageCollector collector;
     GasComposition x{};
     for (const Component& c : gas) {
         if (c.method_component < 0) {
             error_not_natural_gas_component(record_name(c).c_str());
-            write_messages(collector, err);
+            write_messages(collector, err, source);
             return 1;
         }
         x[static_cast<std::size_t>(c.method_component)] += c.amount / total;
@@ -141,7 +120,7 @@ int natural_gas_result(int code, const std::vector<Component>& gas, double total
         std::snprintf(where, sizeof where, "%s at %.2f K and %.3f kPa", std::string(natural_gas_short_name(code)).c_str(),
                       t_k, p_kpa);
         error_no_physical_density(where);
-        write_messages(collector, err);
+        write_messages(collector, err, source);
         return 1;
     }
     result.z = s.z;
@@ -165,7 +144,7 @@ int natural_gas_result(int code, const std::vector<Component>& gas, double total
 // The equations of the database fluids (Redlich-Kwong, Soave-Redlich-Kwong,
 // Benedict-Webb-Rubin) as the gas selection computes them.
 int database_result(int code, const std::vector<Component>& gas, double total, double temp_r, double p_psia,
-                    Result& result, std::FILE* err) {
+                    Result& result, std::FILE* err, std::string_view source) {
     MessageCollector collector;
     ComponentTable table;
     const bool single = gas.size() == 1;
@@ -174,6 +153,7 @@ int database_result(int code, const std::vector<Component>& gas, double total, d
     rec.flow_pressure = p_psia;
     rec.flow_temp = temp_r;
     FluidMessages messages;
+    // gas_command refused more components than the method takes.
     for (const Component& c : gas) {
         MixtureComponent& m = table[table.count++];
         set_component_record(m, c.record, FluidKind::gas, code);
@@ -183,8 +163,11 @@ int database_result(int code, const std::vector<Component>& gas, double total, d
     show_calc_messages(messages);
     const FluidResult r = gas_properties(rec, table, code, single);
     show_calc_messages(r.messages);
-    write_messages(collector, err);
+    write_messages(collector, err, source);
     if (r.ended || !(r.zf > 0.0)) return 1;
+    // lb/ft3 to kg/m3 as fluids/database_fluids.cpp converts the other way.
+    // Note: the program has no one factor of its English units yet (steam
+    // has its own, of 17 digits); this one is to give way to it.
     constexpr double kg_m3_per_lb_ft3 = 16.01846337396;
     result.z = r.zf;
     result.kappa = rec.k_or_fp;
@@ -214,7 +197,8 @@ int gas_command(const std::vector<std::string_view>& args, std::FILE* out, std::
             if (method == nullptr) return usage(err, "no method " + std::string(args[i + 1]));
             ++i;
         } else if (a == "--pressure" && has_value) {
-            p_psia = pressure_from_text(args[++i]);
+            // Gauge from the atmosphere of the command's record.
+            p_psia = pressure_from_text(args[++i], calc_record.atm_pressure);
             if (!p_psia) return usage(err, "cannot read the pressure " + std::string(args[i]));
         } else if (a == "--temperature" && has_value) {
             temp_r = temperature_from_text(args[++i]);
@@ -224,11 +208,9 @@ int gas_command(const std::vector<std::string_view>& args, std::FILE* out, std::
         } else if (const std::size_t eq = a.find('='); eq != std::string_view::npos && eq > 0 && a.front() != '-') {
             Component c;
             c.given = a.substr(0, eq);
-            double percent = 0.0;
-            std::string rest;
-            if (!number_and_unit(a.substr(eq + 1), percent, rest) || !rest.empty() || percent < 0.0)
-                return usage(err, "cannot read the mole percent of " + c.given);
-            c.amount = percent;
+            const std::optional<double> percent = number_from_text(a.substr(eq + 1));
+            if (!percent || *percent < 0.0) return usage(err, "cannot read the mole percent of " + c.given);
+            c.amount = *percent;
             gas.push_back(c);
         } else {
             return usage(err, "cannot read the argument " + std::string(a));
@@ -236,13 +218,17 @@ int gas_command(const std::vector<std::string_view>& args, std::FILE* out, std::
     }
     if (!p_psia || !temp_r) return usage(err, "the pressure and the temperature are needed");
     if (mix.empty() == gas.empty()) return usage(err, "give the gas either as --mix FILE.mix or as KEY=PERCENT");
+    // A mixture file holds no more than the 15 any method takes.
+    if (const int limit = component_limit(method->code); static_cast<int>(gas.size()) > limit)
+        return usage(err, "the method " + std::string(method->word) + " takes at most " + std::to_string(limit) +
+                              " components; " + std::to_string(gas.size()) + " were given");
     if (!(*p_psia > 0.0) || !(*temp_r > 0.0)) return usage(err, "the absolute pressure and temperature must be above 0");
 
     const bool natural_gas = is_natural_gas_method(method->code);
     if (!mix.empty()) {
         const MixtureFileRead m = read_mixture_file(mix);
         if (m.error != 0) {
-            std::fprintf(err, "quorvel: %s: %s\n", mix.c_str(), std::strerror(m.error));
+            write_file_error(err, mix, m.error);
             return 1;
         }
         if (!m.usable || m.mixture.count == 0) {
@@ -301,8 +287,8 @@ int gas_command(const std::vector<std::string_view>& args, std::FILE* out, std::
     result.method = std::string(method->word);
     result.name = std::string(equation_of_state_name(method->code));
     const int status = natural_gas ? natural_gas_result(method->code, gas, total, *temp_r / 1.8, *p_psia * kpa_per_psi,
-                                                        result, err)
-                                   : database_result(method->code, gas, total, *temp_r, *p_psia, result, err);
+                                                        result, err, mix)
+                                   : database_result(method->code, gas, total, *temp_r, *p_psia, result, err, mix);
     if (status != 0) return status;
     print_result(result, json, out);
     return 0;

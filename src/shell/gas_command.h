@@ -9,7 +9,9 @@
 // of either case); the percents are normalised, and said so on standard
 // error, when they do not add up to 100.  P and T are in the units of
 // quorvel.ini unless they carry one: psia, psig, Pa, kPa, MPa, bar, bara,
-// barg; K, R, degR, degF, degC (500psig, 3.5MPa, 60degF).
+// barg; K, R, degR, degF, degC (500psig, 3.5MPa, 60degF), or a label of the
+// unit systems (config/quantity_text.h).  DETAIL and GERG-2008 take up to
+// 21 components, the database equations the 15 of a mixture table.
 //
 // Prints Z, the molar and mass densities, the molar mass, the isentropic
 // exponent kappa, the speed of sound and the range flags; with --json one
@@ -22,7 +24,9 @@
 //
 // Exit status 0; 1 with the reason on standard error and no numbers when
 // the equation gives no physical density (or the database no component);
-// 2 for a usage error.
+// 2 for a usage error.  Messages name the mixture file the gas came from
+// ("quorvel: gas.mix: ERROR #38: ..."), or no file ("quorvel: ERROR #39:
+// ...") for a gas of the command line.
 #pragma once
 
 #include <cstdio>

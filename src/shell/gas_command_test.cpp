@@ -129,6 +129,22 @@ TEST(GasCommand, MethodsMixtureFilesAndNormalising) {
 
 TEST(GasCommand, FailuresAndUsageErrors) {
     ScratchDir dir;
+    // More fluids of the database than a method takes: 22 for the 21 of the
+    // natural-gas equations, 16 for the 15 of a mixture table.
+    const char* const names[] = {"HYDROGEN=1", "HELIUM=1",   "NEON=1",       "ARGON=1",     "KRYPTON=1",
+                                 "XENON=1",    "NITROGEN=1", "OXYGEN=1",     "AIR=1",       "AMMONIA=1",
+                                 "CHLORINE=1", "WATER=1",    "METHANE=1",    "ACETYLENE=1", "ETHYLENE=1",
+                                 "ETHANE=1",   "PROPANE=1",  "PROPYLENE=1",  "PROPADIENE=1", "CYCLOPROPANE=1",
+                                 "1-BUTENE=1", "N-BUTANE=1"};
+    const std::vector<const char*> twenty_two(std::begin(names), std::end(names));
+    const std::vector<const char*> sixteen(std::begin(names), std::begin(names) + 16);
+    MixtureFile not_natural{};
+    not_natural.count = 2;
+    not_natural.record_numbers[0] = 26;
+    not_natural.record_numbers[1] = 28;  // ethylene
+    not_natural.mole_fractions[0] = 0.9;
+    not_natural.mole_fractions[1] = 0.1;
+    ASSERT_EQ(write_mixture_file("ethylene.mix", not_natural), 0);
     struct Case {
         std::vector<const char*> args;
         std::vector<const char*> components;
@@ -137,16 +153,29 @@ TEST(GasCommand, FailuresAndUsageErrors) {
     } cases[] = {
         // No physical density: the reason, no numbers.
         {{"--pressure", "20MPa", "--temperature", "305K"}, {"carbon_dioxide=100"}, 1,
-         "ERROR #39: AGA-8 DETAIL at 305.00 K and 20000.000 kPa"},
+         "quorvel: ERROR #39: AGA-8 DETAIL at 305.00 K and 20000.000 kPa"},
         {{"--pressure", "600psig", "--temperature", "60degF"}, {"methane=90", "ethylene=10"}, 1,
          "ERROR #38: ETHYLENE is not one of the 21 components"},
-        {{"--pressure", "600psig", "--temperature", "60degF", "--mix", "none.mix"}, {}, 1, "none.mix"},
+        {{"--pressure", "600psig", "--temperature", "60degF", "--mix", "none.mix"}, {}, 1,
+         "quorvel: none.mix: DOS ERROR #1: No such file or directory!"},
+        {{"--pressure", "600psig", "--temperature", "60degF", "--mix", "ethylene.mix"}, {}, 1,
+         "quorvel: ethylene.mix: ERROR #38: ETHYLENE is not one of the 21 components"},
+        {{"--method", "srk", "--pressure", "600psig", "--temperature", "60degF"}, sixteen, 2,
+         "the method srk takes at most 15 components; 16 were given"},
+        {{"--method", "bwr", "--pressure", "600psig", "--temperature", "60degF"}, twenty_two, 2,
+         "the method bwr takes at most 15 components; 22 were given"},
+        {{"--pressure", "600psig", "--temperature", "60degF"}, twenty_two, 2,
+         "the method detail takes at most 21 components; 22 were given"},
         {{"--pressure", "600psig"}, {"methane=100"}, 2, "the pressure and the temperature are needed"},
         {{"--pressure", "600psi", "--temperature", "60"}, {"methane=100"}, 2, "cannot read the pressure 600psi"},
         {{"--pressure", "600", "--temperature", "60degX"}, {"methane=100"}, 2, "cannot read the temperature 60degX"},
         {{"--pressure", "-20psia", "--temperature", "60"}, {"methane=100"}, 2, "must be above 0"},
         {{"--method", "pr", "--pressure", "600", "--temperature", "60"}, {"methane=100"}, 2, "no method pr"},
         {{"--pressure", "600", "--temperature", "60"}, {"methane=x"}, 2, "cannot read the mole percent of methane"},
+        {{"--pressure", "600", "--temperature", "60"}, {"methane=0x10", "ethane=84"}, 2,
+         "cannot read the mole percent of methane"},
+        {{"--pressure", "600", "--temperature", "60"}, {"methane= 50", "ethane=50"}, 2,
+         "cannot read the mole percent of methane"},
         {{"--pressure", "600", "--temperature", "60"}, {"marsh_gas=100"}, 2, "no component marsh_gas"},
         {{"--pressure", "600", "--temperature", "60"}, {"methane=50", "METHANE=50"}, 2, "given twice"},
         {{"--pressure", "600", "--temperature", "60"}, {"methane=0"}, 2, "add up to 0"},

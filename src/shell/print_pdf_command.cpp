@@ -1,7 +1,7 @@
 #include "shell/print_pdf_command.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 #include <string>
 
 #include "dialogs/project_dialogs.h"
@@ -14,25 +14,24 @@
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
-#include "reports/calculation_sheet.h"
 #include "reports/calibration_curve.h"
-#include "reports/calibration_sheet.h"
-#include "reports/data_sheet.h"
 #include "reports/form_lines.h"
 #include "reports/pdf_document.h"
 #include "reports/pdf_library.h"
 #include "reports/print_destination.h"
-#include "shell/meter_descriptions.h"
+#include "reports/sheets.h"
+#include "shell/open_project.h"
 #include "shell/script_messages.h"
+#include "shell/script_output.h"
 
 namespace {
 
 constexpr int error_not_calculated = 14;  // "Sizing parameter not  calculated or fluid data has"
-constexpr int error_bad_file = 17;        // "Invalid or corrupted data file.  Cannot retrieve"
 constexpr int usage_status = 2;
 
 struct PictureArgs {
     std::string sheet, file, output;
+    SheetKind kind = SheetKind::calculation;
     bool pdf = false, svg = false;
 };
 
@@ -51,45 +50,14 @@ bool parse(const std::vector<std::string_view>& args, PictureArgs& a) {
         else
             return false;
     }
-    const bool known = a.sheet == "calc" || a.sheet == "data" || a.sheet == "calibration";
-    return known && !a.file.empty() && a.pdf != a.svg && (!a.svg || a.sheet == "calibration");
+    const std::optional<SheetKind> kind = sheet_kind_of(a.sheet);
+    if (!kind) return false;
+    a.kind = *kind;
+    return !a.file.empty() && a.pdf != a.svg && (!a.svg || a.kind == SheetKind::calibration);
 }
 
-SheetKind kind_of(const std::string& sheet) {
-    return sheet == "calc" ? SheetKind::calculation : sheet == "data" ? SheetKind::data : SheetKind::calibration;
-}
-
-void write_sheet(SheetKind kind, PrintStream& out) {
-    switch (kind) {
-    case SheetKind::calculation: write_calculation_sheet(out); break;
-    case SheetKind::data: write_data_sheet(out); break;
-    case SheetKind::calibration: write_calibration_sheet(out); break;
-    }
-}
-
-bool is_project_name(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name.size() > 4 && name.compare(name.size() - 4, 4, ".prj") == 0;
-}
-
-// The meter's names as the main screen fills them in before the Print menu
-// can be reached: the short type name is not stored.
-void prepare_record() {
-    fill_meter_type_name();
-    fill_meter_descriptions();
-}
-
-// The document to -o, or to standard output.
-// -o writes through a FIFO or a device as a redirection does.
-bool deliver(const std::string& output, const std::string& bytes, std::FILE* out, std::FILE* err) {
-    if (!output.empty()) {
-        const int e = write_command_output(output, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-        if (e != 0) write_file_error(err, output, e);
-        return e == 0;
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    return true;  // run_script_command checks that it was written
-}
+// A project by its extension ".prj" (any case).
+bool is_project_name(const std::string& name) { return project_name_of(name) != name; }
 
 // One calculation file: its sheet as a PDF, or its curve as SVG; false when
 // there is no curve to draw.
@@ -103,10 +71,10 @@ bool print_calc_file(const PictureArgs& a, std::FILE* out, std::FILE* err) {
         show_error(error_not_calculated);  // as the Print menu refuses it
         return true;
     }
-    prepare_record();
+    prepare_record_for_sheets();
     if (!pdf_output_ready()) return true;
     FormLines lines;
-    write_sheet(kind_of(a.sheet), lines);
+    write_sheet(a.kind, lines);
     const SheetLines& sheet = lines.sheet;
     std::string bytes;
     int status = 0;
@@ -124,14 +92,7 @@ bool print_calc_file(const PictureArgs& a, std::FILE* out, std::FILE* err) {
         report_file_error(status);
         return true;
     }
-    return deliver(a.output, bytes, out, err);
-}
-
-// "NAME" of ".../NAME.prj".
-std::string project_stem(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return name.size() > 4 ? name.substr(0, name.size() - 4) : name;
+    return deliver_output(a.output, bytes, out, err);
 }
 
 std::string plural_name(SheetKind kind) {
@@ -139,8 +100,9 @@ std::string plural_name(SheetKind kind) {
     return name + "s";
 }
 
-// Every calculated tag of a project in one document; true when no tag was
-// left out.
+// Every calculated tag of a project in one document, read in one pass;
+// true when no tag was left out.  A project that cannot be read to its end
+// gives no document: a shortened one would pass for the whole.
 bool print_project(const PictureArgs& a, std::FILE* out, std::FILE* err) {
     ProjectFile project;
     const ProjectStatus s = project.open(a.file);
@@ -149,37 +111,41 @@ bool print_project(const PictureArgs& a, std::FILE* out, std::FILE* err) {
         return true;
     }
     if (!pdf_output_ready()) return true;
-    const SheetKind kind = kind_of(a.sheet);
     std::vector<SheetLines> sheets;
     bool all = true;
-    for (const ProjectTagInfo& t : project.list()) {
-        CalcFileBytes bytes{};
-        if (project.load(t.tag, bytes) != ProjectStatus::ok || decode_calc_file(bytes, calc_record) != CalcFileStatus::ok) {
-            std::fprintf(err, "quorvel: tag %s is damaged and was left out\n", cp437_to_utf8(t.tag).c_str());
-            all = false;
-            continue;
+    const auto left_out = [&](const std::string& tag, const char* why) {
+        std::fprintf(err, "quorvel: %s: tag %s %s and was left out\n", a.file.c_str(), cp437_to_utf8(tag).c_str(), why);
+        all = false;
+    };
+    const ProjectStatus read = project.for_each_tag([&](const ProjectTagInfo& t, const CalcFileBytes* bytes) {
+        if (bytes == nullptr || decode_calc_file(*bytes, calc_record) != CalcFileStatus::ok) {
+            left_out(t.tag, "is damaged");
+        } else if (calc_record.calculated != 1) {
+            left_out(t.tag, "is not calculated");
+        } else {
+            prepare_record_for_sheets();
+            FormLines lines;
+            write_sheet(a.kind, lines);
+            sheets.push_back(std::move(lines.sheet));
         }
-        if (calc_record.calculated != 1) {
-            std::fprintf(err, "quorvel: tag %s is not calculated and was left out\n", cp437_to_utf8(t.tag).c_str());
-            all = false;
-            continue;
-        }
-        prepare_record();
-        FormLines lines;
-        write_sheet(kind, lines);
-        sheets.push_back(std::move(lines.sheet));
+        return true;
+    });
+    if (read != ProjectStatus::ok) {
+        project_failure_retry(read, project);  // collected, with the project's name
+        return false;
     }
     if (sheets.empty()) {
         std::fprintf(err, "quorvel: %s has no calculated tag to print\n", a.file.c_str());
         return false;
     }
     std::string pdf;
-    const std::string title = cp437_to_utf8(project_stem(a.file)) + " \u2014 " + plural_name(kind);
+    const std::string stem = project_name_of(base_name(a.file));
+    const std::string title = cp437_to_utf8(stem) + " \u2014 " + plural_name(a.kind);
     if (const int e = render_sheets_pdf(sheets, title, pdf_paper_size(), pdf); e != 0) {
         report_file_error(e);
         return all;
     }
-    return deliver(a.output, pdf, out, err) && all;
+    return deliver_output(a.output, pdf, out, err) && all;
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 // A calculation file gives a one-sheet document; a project (by its
 // extension .prj) one document with the sheet of every calculated tag in
 // tag order and a bookmark for each, the tags left out (not calculated, or
-// damaged) named on standard error.  --svg writes the calibration curve
-// alone.  Without -o the document goes to standard output.
+// damaged) named on standard error with the project; a project the
+// database cannot read to its end gives no document.  --svg writes the
+// calibration curve alone.  Without -o the document goes to standard output.
 #pragma once
 
 #include <cstdio>

@@ -126,8 +126,8 @@ TEST_F(PrintPdfCommand, AProjectIsOneDocumentWithABookmarkPerCalculatedTag) {
     const Outcome r = run({"print", "data", "JOB.prj", "--pdf", "-o", "job.pdf"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              "quorvel: tag AA-1 is not calculated and was left out\n"
-              "quorvel: tag FE-050A is not calculated and was left out\n");
+              "quorvel: JOB.prj: tag AA-1 is not calculated and was left out\n"
+              "quorvel: JOB.prj: tag FE-050A is not calculated and was left out\n");
     EXPECT_EQ(pdf_outline("job.pdf"), expected);
     const PdfInfo info = pdf_info("job.pdf");
     EXPECT_EQ(info.pages, 120);
@@ -139,6 +139,44 @@ TEST_F(PrintPdfCommand, AProjectIsOneDocumentWithABookmarkPerCalculatedTag) {
     // Two runs, the same bytes.
     ASSERT_EQ(run({"print", "data", "JOB.prj", "--pdf", "-o", "again.pdf"}).status, 1);
     EXPECT_TRUE(file_text("job.pdf") == file_text("again.pdf"));
+}
+
+// A project the database cannot read to its end (a page of its tags
+// overwritten) gives no document, and says so: a shortened one would pass
+// for the whole project.  A damaged tag is named with its project.
+TEST_F(PrintPdfCommand, AProjectReadOnlyInPartGivesNoDocument) {
+    const CalcRecord done = calculated("X");
+    constexpr int tags = 40;
+    {
+        ProjectFile project;
+        ASSERT_EQ(project.create("JOB.prj"), ProjectStatus::ok);
+        ASSERT_EQ(project.in_transaction([&] {
+            for (int i = 1; i <= tags; ++i) {
+                CalcRecord rec = done;
+                set_text(rec.tag, "FE-" + std::to_string(100 + i));
+                if (project.store(rec) != ProjectStatus::ok) return false;
+            }
+            return true;
+        }), ProjectStatus::ok);
+    }
+    const Outcome whole = run({"print", "data", "JOB.prj", "--pdf", "-o", "whole.pdf"});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_EQ(pdf_info("whole.pdf").pages, tags);
+
+    // The last page of the file holds tags of the table: zeros over it.
+    const auto size = fs::file_size("JOB.prj");
+    constexpr std::uintmax_t page = 8192;
+    ASSERT_GT(size, 4 * page);
+    {
+        std::fstream f("JOB.prj", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(size - page));
+        const std::string zeros(page, '\0');
+        f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    const Outcome r = run({"print", "data", "JOB.prj", "--pdf", "-o", "part.pdf"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("quorvel: JOB.prj: ERROR #17: Invalid or corrupted data file."), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists("part.pdf"));
 }
 
 TEST_F(PrintPdfCommand, FailuresLeaveTheOldFileWholeAndSayWhy) {

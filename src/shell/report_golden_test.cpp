@@ -15,14 +15,12 @@
 #include "config/settings.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
-#include "reports/calculation_sheet.h"
-#include "reports/calibration_sheet.h"
-#include "reports/data_sheet.h"
 #include "reports/form_lines.h"
 #include "reports/pdf_document.h"
 #include "reports/pdf_library.h"
 #include "reports/print_destination.h"
 #include "reports/print_primitives.h"
+#include "reports/sheets.h"
 #include "shell/main_screen_redraw.h"
 #include "shell/sizing_driver.h"
 #include "testing/headless_fixture.h"
@@ -205,31 +203,29 @@ void critical_nozzle(CalcRecord& r) {
     r.pipe_id = 2.067;
 }
 
-enum class Sheet { calculation, data, calibration };
-
 struct Golden {
     const char* file;
     void (*load)(CalcRecord&);
-    Sheet sheet;
+    SheetKind sheet;
     int unit_system;
     double left_margin, right_margin, chars_per_inch;  // W = 72, 62 or 123
 };
 
 constexpr Golden goldens[] = {
-    {"calc_natural_gas_orifice.txt", natural_gas_orifice, Sheet::calculation, 0, 0.75, 0.25, 10.0},
-    {"calc_natural_gas_orifice_si.txt", natural_gas_orifice, Sheet::calculation, 1, 0.75, 0.25, 10.0},
-    {"calc_steam_nozzle.txt", steam_nozzle, Sheet::calculation, 0, 0.75, 0.25, 10.0},
-    {"calc_liquid_venturi_w62.txt", liquid_venturi, Sheet::calculation, 0, 1.0, 1.0, 10.0},
-    {"calc_segmental_plate_si.txt", segmental_plate, Sheet::calculation, 1, 0.75, 0.25, 10.0},
-    {"calc_critical_nozzle_w123.txt", critical_nozzle, Sheet::calculation, 0, 0.25, 0.75, 17.0},
-    {"data_natural_gas_orifice.txt", natural_gas_orifice, Sheet::data, 0, 0.75, 0.25, 10.0},
-    {"data_steam_nozzle_si.txt", steam_nozzle, Sheet::data, 1, 0.75, 0.25, 10.0},
-    {"data_liquid_venturi.txt", liquid_venturi, Sheet::data, 0, 0.75, 0.25, 10.0},
-    {"data_segmental_plate.txt", segmental_plate, Sheet::data, 0, 0.75, 0.25, 10.0},
-    {"data_critical_nozzle.txt", critical_nozzle, Sheet::data, 0, 0.75, 0.25, 10.0},
-    {"calib_natural_gas_orifice.txt", natural_gas_orifice, Sheet::calibration, 0, 0.75, 0.25, 10.0},
-    {"calib_liquid_venturi_si.txt", liquid_venturi, Sheet::calibration, 1, 0.75, 0.25, 10.0},
-    {"calib_critical_nozzle.txt", critical_nozzle, Sheet::calibration, 0, 0.75, 0.25, 10.0},
+    {"calc_natural_gas_orifice.txt", natural_gas_orifice, SheetKind::calculation, 0, 0.75, 0.25, 10.0},
+    {"calc_natural_gas_orifice_si.txt", natural_gas_orifice, SheetKind::calculation, 1, 0.75, 0.25, 10.0},
+    {"calc_steam_nozzle.txt", steam_nozzle, SheetKind::calculation, 0, 0.75, 0.25, 10.0},
+    {"calc_liquid_venturi_w62.txt", liquid_venturi, SheetKind::calculation, 0, 1.0, 1.0, 10.0},
+    {"calc_segmental_plate_si.txt", segmental_plate, SheetKind::calculation, 1, 0.75, 0.25, 10.0},
+    {"calc_critical_nozzle_w123.txt", critical_nozzle, SheetKind::calculation, 0, 0.25, 0.75, 17.0},
+    {"data_natural_gas_orifice.txt", natural_gas_orifice, SheetKind::data, 0, 0.75, 0.25, 10.0},
+    {"data_steam_nozzle_si.txt", steam_nozzle, SheetKind::data, 1, 0.75, 0.25, 10.0},
+    {"data_liquid_venturi.txt", liquid_venturi, SheetKind::data, 0, 0.75, 0.25, 10.0},
+    {"data_segmental_plate.txt", segmental_plate, SheetKind::data, 0, 0.75, 0.25, 10.0},
+    {"data_critical_nozzle.txt", critical_nozzle, SheetKind::data, 0, 0.75, 0.25, 10.0},
+    {"calib_natural_gas_orifice.txt", natural_gas_orifice, SheetKind::calibration, 0, 0.75, 0.25, 10.0},
+    {"calib_liquid_venturi_si.txt", liquid_venturi, SheetKind::calibration, 1, 0.75, 0.25, 10.0},
+    {"calib_critical_nozzle.txt", critical_nozzle, SheetKind::calibration, 0, 0.75, 0.25, 10.0},
 };
 
 class ReportGolden : public HeadlessTest {};
@@ -264,13 +260,7 @@ std::string print_golden(const Golden& g, const fs::path& dir) {
     std::unique_ptr<PrintStream> out = open_print_file(path.string(), false);
     if (!out) return {};
     count_print();
-    send_printer_init(*out, g.sheet != Sheet::data);
-    switch (g.sheet) {
-    case Sheet::calculation: write_calculation_sheet(*out); break;
-    case Sheet::data: write_data_sheet(*out); break;
-    case Sheet::calibration: write_calibration_sheet(*out); break;
-    }
-    print_end(*out);
+    print_sheet_to(g.sheet, *out);
     return read_text(path);
 }
 
@@ -289,14 +279,6 @@ TEST_F(ReportGolden, SheetsMatchTheirGoldenFiles) {
         ASSERT_TRUE(fs::exists(golden)) << golden;
         const std::string expected = read_text(golden);
         EXPECT_TRUE(expected == actual) << line_diff(expected, actual);
-    }
-}
-
-void write_sheet(Sheet sheet, PrintStream& out) {
-    switch (sheet) {
-    case Sheet::calculation: write_calculation_sheet(out); break;
-    case Sheet::data: write_data_sheet(out); break;
-    case Sheet::calibration: write_calibration_sheet(out); break;
     }
 }
 

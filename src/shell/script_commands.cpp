@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,20 +22,18 @@
 #include "record/calc_file.h"
 #include "record/fixed_text.h"
 #include "record/project_file.h"
-#include "reports/calculation_sheet.h"
-#include "reports/calibration_sheet.h"
-#include "reports/data_sheet.h"
 #include "reports/print_destination.h"
 #include "reports/project_transfer.h"
+#include "reports/sheets.h"
 #include "screen/screen.h"
 #include "shell/batch_calculation.h"
 #include "shell/json_text.h"
 #include "shell/gas_command.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_redraw.h"
-#include "shell/meter_descriptions.h"
 #include "shell/print_pdf_command.h"
 #include "shell/script_messages.h"
+#include "shell/script_output.h"
 #include "shell/sizing_driver.h"
 #include "shell/steam_command.h"
 #include "sizing/coefficient_uncertainty.h"
@@ -42,7 +41,6 @@
 
 namespace {
 
-constexpr int error_bad_file = 17;  // "Invalid or corrupted data file.  Cannot retrieve"
 constexpr int error_not_calculated = 14;  // "Sizing parameter not  calculated or fluid data has"
 
 // The Calculated Results window of the main screen.
@@ -236,18 +234,9 @@ int export_command(const std::vector<std::string_view>& args, std::FILE* out, st
     for (const std::string& tag : exported.damaged)
         std::fprintf(err, "quorvel: %s: tag %s is damaged and was left out\n", project_name.c_str(),
                      cp437_to_utf8(tag).c_str());
+    if (!deliver_output(output, exported.text, out, err)) return 1;
     // A tag left out is a failure, whatever was written.
-    const int status = exported.damaged.empty() ? 0 : 1;
-    const std::string& text = exported.text;
-    if (output.empty()) {
-        std::fwrite(text.data(), 1, text.size(), out);
-        return status;  // run_script_command checks that it was written
-    }
-    if (const int e = write_command_output(output, {reinterpret_cast<const uint8_t*>(text.data()), text.size()})) {
-        write_file_error(err, output, e);
-        return 1;
-    }
-    return status;
+    return exported.damaged.empty() ? 0 : 1;
 }
 
 // Why a CSV header was refused.
@@ -369,11 +358,8 @@ int print_command(const std::vector<std::string_view>& args, std::FILE* out, std
         else
             return usage_error(err);
     }
-    void (*print)(PrintStream&) = sheet == "calc"          ? print_calculation_sheet_to
-                                  : sheet == "data"        ? print_data_sheet_to
-                                  : sheet == "calibration" ? print_calibration_sheet_to
-                                                           : nullptr;
-    if (print == nullptr || file.empty()) return usage_error(err);
+    const std::optional<SheetKind> kind = sheet_kind_of(sheet);
+    if (!kind || file.empty()) return usage_error(err);
     MessageCollector collector;
     const CalcFileResult read = read_calc_file(file, calc_record);
     bool written = true;
@@ -382,49 +368,46 @@ int print_command(const std::vector<std::string_view>& args, std::FILE* out, std
     } else if (calc_record.calculated != 1) {
         show_error(error_not_calculated);  // as the Print menu refuses it
     } else {
-        // The meter's names as the main screen fills them in before the
-        // Print menu can be reached: the short type name is not stored.
-        fill_meter_type_name();
-        fill_meter_descriptions();
+        prepare_record_for_sheets();
         CapturedPrint sheet_text;
-        print(sheet_text);
-        const std::string text = sheet_text.text();
-        if (output.empty()) {
-            std::fwrite(text.data(), 1, text.size(), out);
-        } else if (const int e = write_command_output(output, {reinterpret_cast<const uint8_t*>(text.data()),
-                                                                 text.size()})) {
-            write_file_error(err, output, e);
-            written = false;
-        }
+        print_sheet_to(*kind, sheet_text);
+        written = deliver_output(output, sheet_text.text(), out, err);
     }
     write_messages(collector, err, file);
     // Printing shows only failures (ERROR #10, a line too wide, is one too).
     return written && collector.messages().empty() ? 0 : 1;
 }
 
-}  // namespace
+// The commands by their first word.
+using ScriptCommand = int (*)(const std::vector<std::string_view>& args, std::FILE* out, std::FILE* err);
+struct ScriptCommandWord {
+    std::string_view word;
+    ScriptCommand run;
+};
+constexpr ScriptCommandWord script_commands[] = {
+    {"calc", calc_command},     {"batch", batch_command}, {"export", export_command}, {"import", import_command},
+    {"print", print_command},   {"steam", steam_command}, {"gas", gas_command},
+};
 
-bool is_script_command(std::string_view word) {
-    return word == "calc" || word == "batch" || word == "export" || word == "import" || word == "print" ||
-           word == "steam" || word == "gas";
+ScriptCommand script_command_of(std::string_view word) {
+    for (const ScriptCommandWord& c : script_commands)
+        if (c.word == word) return c.run;
+    return nullptr;
 }
 
+}  // namespace
+
+bool is_script_command(std::string_view word) { return script_command_of(word) != nullptr; }
+
 int run_script_command(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    if (argc < 2 || !is_script_command(argv[1])) return usage_error(err);
-    const std::string_view command = argv[1];
+    const ScriptCommand command = argc < 2 ? nullptr : script_command_of(argv[1]);
+    if (command == nullptr) return usage_error(err);
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     // The calculation and its messages draw on an in-memory screen.
     HeadlessBackend screen;
     set_backend(&screen);
     load_settings();
-    int status = 2;
-    if (command == "calc") status = calc_command(args, out, err);
-    if (command == "batch") status = batch_command(args, out, err);
-    if (command == "export") status = export_command(args, out, err);
-    if (command == "import") status = import_command(args, out, err);
-    if (command == "print") status = print_command(args, out, err);
-    if (command == "steam") status = steam_command(args, out, err);
-    if (command == "gas") status = gas_command(args, out, err);
+    int status = command(args, out, err);
     set_backend(nullptr);
     // The result on standard output is what a script asked for: when it
     // could not all be written (a full disk behind a redirection, a closed

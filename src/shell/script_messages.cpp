@@ -1,5 +1,7 @@
 #include "shell/script_messages.h"
 
+#include <string>
+
 #include "messages/file_errors.h"
 #include "messages/messages.h"
 #include "platform/text_encoding.h"
@@ -9,9 +11,9 @@ constexpr int error_bad_file = 17;  // "Invalid or corrupted data file.  Cannot 
 }  // namespace
 
 void write_messages(const std::vector<MessageText>& messages, std::FILE* err, std::string_view file) {
+    const std::string where = file.empty() ? std::string() : std::string(file) + ": ";
     for (const MessageText& m : messages)
-        std::fprintf(err, "quorvel: %.*s: %s: %s\n", static_cast<int>(file.size()), file.data(), m.title.c_str(),
-                     cp437_to_utf8(m.text()).c_str());
+        std::fprintf(err, "quorvel: %s%s: %s\n", where.c_str(), m.title.c_str(), cp437_to_utf8(m.text()).c_str());
 }
 
 void write_messages(const MessageCollector& collector, std::FILE* err, std::string_view file) {

@@ -10,7 +10,8 @@
 #include "messages/message_collector.h"
 #include "record/calc_file.h"
 
-// Messages as "quorvel: FILE: TITLE: text" lines: those given, or every
+// Messages as "quorvel: FILE: TITLE: text" lines, or "quorvel: TITLE: text"
+// for a message that concerns no file (file ""): those given, or every
 // collected one.
 void write_messages(const std::vector<MessageText>& messages, std::FILE* err, std::string_view file);
 void write_messages(const MessageCollector& collector, std::FILE* err, std::string_view file);
