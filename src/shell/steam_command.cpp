@@ -219,10 +219,12 @@ void report_refusal(const SteamTables& t, const SteamArguments& a, const SteamSt
     }
     const SteamRange& g = t.range;
     if (g.t_mid < g.t_max) {
-        // Outside a formulation of two bands (IAPWS-IF97): the box the steam screens show.
+        // Outside a formulation of two bands (IAPWS-IF97): the box the steam
+        // screens show, as the commands write a message that names no file
+        // ("quorvel: ERROR #45: ...").
         MessageCollector collector;
         error_steam_range(t.label, g.t_min, g.t_mid, g.p_mid, g.t_max, g.p_max);
-        write_messages(collector, err, "steam");
+        write_messages(collector, err, "");
         return;
     }
     std::fprintf(err, "quorvel steam: %s and %s lie outside %s (%s to %s at %s or less)\n",

@@ -185,7 +185,7 @@ TEST_F(SteamCommand, StatesOutsideTheRange) {
     };
     const Case cases[] = {
         {{"--formulation", "if97", "--pressure", "120MPa", "--temperature", "500K"},
-         "quorvel: steam: ERROR #45: Given pressure and temperature condition lies outside IAPWS-IF97:  32.0 to 1472.0 deg F at "
+         "quorvel: ERROR #45: Given pressure and temperature condition lies outside IAPWS-IF97:  32.0 to 1472.0 deg F at "
          "14503.8 psia or less, and to 3632.0 deg F at 7251.9 psia or less."},
         {{"--formulation", "if97", "--pressure", "60MPa", "--temperature", "1500K"}, "ERROR #45"},
         {{"--formulation", "if97", "--pressure", "1MPa", "--temperature", "260K"}, "ERROR #45"},

@@ -74,8 +74,6 @@ StateResult wet_state(double p, double T, double x) {
         s = single_phase(4, x == 0.0 ? pair.liquid : pair.vapour);
     } else {
         s.phase = wet_mixture(pair.liquid, pair.vapour, x);
-        s.phase.p = p;
-        s.phase.T = T;
         s.region = 4;
         s.kappa = s.mu = nan;
     }
