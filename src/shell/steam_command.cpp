@@ -13,6 +13,7 @@
 #include "messages/message_collector.h"
 #include "messages/messages.h"
 #include "platform/text_encoding.h"
+#include "record/calculation_record.h"
 #include "shell/json_text.h"
 #include "shell/script_commands.h"
 #include "shell/script_messages.h"
@@ -70,7 +71,7 @@ std::optional<std::string> parse(const std::vector<std::string_view>& args, Stea
             if (!f) return "unknown formulation '" + v + "' (ifc67 or if97)";
             a.formulation = *f;
         } else if (name == "--pressure") {
-            a.pressure = pressure_from_text(v);
+            a.pressure = pressure_from_text(v, calc_record.atm_pressure);
             if (!a.pressure) return "cannot read the pressure '" + v + "'";
         } else if (name == "--temperature") {
             a.temperature = temperature_from_text(v);
