@@ -7,7 +7,6 @@
 
 #include "config/settings.h"
 #include "config/units.h"
-#include "record/calculation_record.h"
 
 namespace {
 
@@ -110,9 +109,6 @@ std::optional<double> pressure_from_text(std::string_view text, double atm_psia)
     return label->gauge ? psi + atm_psia : psi;
 }
 
-std::optional<double> pressure_from_text(std::string_view text) {
-    return pressure_from_text(text, calc_record.atm_pressure);
-}
 
 std::optional<double> temperature_from_text(std::string_view text) {
     const auto n = split(text);

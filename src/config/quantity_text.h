@@ -21,8 +21,5 @@ std::optional<double> number_from_text(std::string_view text);
 // pressure unit this program knows.  A gauge pressure is measured from
 // `atm_psia`, the atmospheric pressure of the record it is for.
 std::optional<double> pressure_from_text(std::string_view text, double atm_psia);
-// The same from the atmospheric pressure of the global record, for a caller
-// that does not pass its own yet (the steam command).
-std::optional<double> pressure_from_text(std::string_view text);
 // The temperature in deg R, or nothing for a text that is not one.
 std::optional<double> temperature_from_text(std::string_view text);

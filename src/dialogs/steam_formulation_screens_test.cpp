@@ -245,9 +245,10 @@ TEST_F(SteamFormulationScreens, RangeErrorShowsTheLimits) {
 }
 
 // A screen that refuses a state names the fluid of its own formulation:
-// steam values the other formulation gave the tag are dropped with it, so a
-// tag never shows one formulation's name over the other's values.  Values of
-// the same formulation stay, as they always have.
+// steam values the other formulation gave the tag are dropped with it (the
+// vapour pressure of compressed water too), so a tag never shows one
+// formulation's name over the other's values.  Values of the same
+// formulation stay, as they always have.
 TEST_F(SteamFormulationScreens, NoTagMixesTheFormulations) {
     struct Case {
         const char* formulation;
@@ -256,6 +257,7 @@ TEST_F(SteamFormulationScreens, NoTagMixesTheFormulations) {
     };
     const Case cases[] = {
         {"if97", "SATURATED STEAM", true},
+        {"if97", "WATER", true},
         {"if97", "SAT STEAM IF97", false},
         {"ifc67", "SAT STEAM IF97", true},
         {"ifc67", "SATURATED STEAM", false},
@@ -269,11 +271,13 @@ TEST_F(SteamFormulationScreens, NoTagMixesTheFormulations) {
         calc_record.flow_prop = 0.3627;
         calc_record.viscosity = 0.0152;
         calc_record.k_or_fp = 1.29;
+        calc_record.mw_or_vapor = 0.2563;
         run_form('U', 500.0, 400.0 + 459.67);  // liquid: ERROR #18
         EXPECT_EQ(errors(), std::vector<int>{18});
         EXPECT_EQ(calc_record.flow_prop, c.dropped ? 0.0 : 0.3627);
         EXPECT_EQ(calc_record.k_or_fp, c.dropped ? 0.0 : 1.29);
         EXPECT_EQ(calc_record.viscosity, c.dropped ? 0.0 : 0.0152);
+        EXPECT_EQ(calc_record.mw_or_vapor, c.dropped ? 0.0 : 0.2563);
     }
 }
 

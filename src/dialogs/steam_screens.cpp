@@ -286,7 +286,8 @@ void show_refusal(const SteamResult& r, const SteamTables& t) {
 // A screen that refuses a state stores no values, but it names the fluid.
 // Steam values of the other formulation are then dropped, so that no tag
 // carries one formulation's name over the other's values (a calculation
-// then asks for the missing data).
+// then asks for the missing data): the densities, viscosity, k or Fp, and
+// the molecular weight or (after compressed water) the vapour pressure.
 void drop_values_of_other_formulation(const SteamTables& t) {
     CalcRecord& r = calc_record;
     const auto f = formulation_of_fluid_name(text_of(r.fluid_name));
@@ -295,6 +296,7 @@ void drop_values_of_other_formulation(const SteamTables& t) {
     r.base_prop = 0.0;
     r.viscosity = 0.0;
     r.k_or_fp = 0.0;
+    r.mw_or_vapor = 0.0;
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 #include "steam/steam_formulation.h"
 
 // "SATURATED STEAM MENU": saturated steam at a pressure or at a temperature.
-void saturated_steam_screen(SteamContext& ctx, const SteamTables& tables = steam_tables(SteamFormulation::ifc67));
+void saturated_steam_screen(SteamContext& ctx, const SteamTables& tables);
 // "SUPERHEATED STEAM": steam at a pressure and temperature; ERROR #18 when the
 // point lies on the liquid side of the saturation line, ERROR #45 outside
 // the range of the formulation.
-void superheated_steam_screen(SteamContext& ctx, const SteamTables& tables = steam_tables(SteamFormulation::ifc67));
+void superheated_steam_screen(SteamContext& ctx, const SteamTables& tables);
 // "COMPRESSED WATER": water at a pressure and temperature, then the choice of
 // the liquid flow equation; ERROR #19 when the point is not liquid, ERROR #45
 // outside the range of the formulation.
-void compressed_water_screen(SteamContext& ctx, const SteamTables& tables = steam_tables(SteamFormulation::ifc67));
+void compressed_water_screen(SteamContext& ctx, const SteamTables& tables);
 
 // Shows a library range error (the words of steam_error_lines) in an alert
 // window.  The calculation that met it is abandoned by the caller.

@@ -13,8 +13,11 @@
 #include "messages/message_collector.h"
 #include "messages/messages.h"
 #include "platform/text_encoding.h"
+#include "record/calculation_record.h"
 #include "shell/json_text.h"
 #include "shell/script_commands.h"
+#include "shell/script_messages.h"
+#include "steam/english_units.h"
 #include "steam/steam_formulation.h"
 
 namespace {
@@ -68,7 +71,7 @@ std::optional<std::string> parse(const std::vector<std::string_view>& args, Stea
             if (!f) return "unknown formulation '" + v + "' (ifc67 or if97)";
             a.formulation = *f;
         } else if (name == "--pressure") {
-            a.pressure = pressure_from_text(v);
+            a.pressure = pressure_from_text(v, calc_record.atm_pressure);
             if (!a.pressure) return "cannot read the pressure '" + v + "'";
         } else if (name == "--temperature") {
             a.temperature = temperature_from_text(v);
@@ -109,25 +112,21 @@ SteamStateRequest request_of(const SteamArguments& a) {
 
 // ---- Units of the output ----
 
-// One printed quantity: its value in SI and the factor and label of its
-// output unit.
+// One printed quantity: its value and the label of its unit in the output
+// units.  A unitless one (kappa) is a bare number in JSON and has no unit
+// in the text.
 struct Quantity {
     const char* key;   // the JSON key
     const char* name;  // the text label
     double value;      // in the output unit
     std::string unit;
+    bool unitless = false;
 };
 
-// SI of the English units (exact definitions).
-constexpr double kg_m3_per_lb_ft3 = 16.018463373960138;
-constexpr double m3kg_per_ft3lb = 0.06242796057614461;
-constexpr double kjkg_per_btulb = 2.326;
-constexpr double kjkgk_per_btulbr = 4.1868;
-constexpr double ms_per_fts = 0.3048;
-constexpr double pas_per_cp = 0.001;
-constexpr double mpa_per_psi = 0.006894757293168361;
+using namespace english_units;
 
-std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
+std::array<Quantity, 9> quantities(const SteamState& s, bool si) {
+    const Quantity kappa{"kappa", "Kappa", s.kappa, "", true};
     if (si) {
         return {{{"density", "Density", s.rho, "kg/m3"},
                  {"specific_volume", "Specific volume", s.v, "m3/kg"},
@@ -136,35 +135,39 @@ std::array<Quantity, 8> quantities(const SteamState& s, bool si) {
                  {"cp", "cp", s.cp, "kJ/(kg K)"},
                  {"cv", "cv", s.cv, "kJ/(kg K)"},
                  {"speed_of_sound", "Speed of sound", s.w, "m/s"},
+                 kappa,
                  {"viscosity", "Viscosity", s.mu, "Pa s"}}};
     }
     // Density and viscosity as the screens show Df and U; the quantities
     // without a unit setting in English units.
     return {{{"density", "Density", to_display(q_density, s.rho / kg_m3_per_lb_ft3), unit_label(q_density)},
-             {"specific_volume", "Specific volume", s.v / m3kg_per_ft3lb, "ft3/lb"},
-             {"enthalpy", "Enthalpy", s.h / kjkg_per_btulb, "Btu/lb"},
-             {"entropy", "Entropy", s.s / kjkgk_per_btulbr, "Btu/(lb R)"},
-             {"cp", "cp", s.cp / kjkgk_per_btulbr, "Btu/(lb R)"},
-             {"cv", "cv", s.cv / kjkgk_per_btulbr, "Btu/(lb R)"},
-             {"speed_of_sound", "Speed of sound", s.w / ms_per_fts, "ft/s"},
-             {"viscosity", "Viscosity", to_display(q_viscosity, s.mu / pas_per_cp), unit_label(q_viscosity)}}};
+             {"specific_volume", "Specific volume", s.v / m3_kg_per_ft3_lb, "ft3/lb"},
+             {"enthalpy", "Enthalpy", s.h / kj_kg_per_btu_lb, "Btu/lb"},
+             {"entropy", "Entropy", s.s / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
+             {"cp", "cp", s.cp / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
+             {"cv", "cv", s.cv / kj_kg_k_per_btu_lb_r, "Btu/(lb R)"},
+             {"speed_of_sound", "Speed of sound", s.w / m_s_per_ft_s, "ft/s"},
+             kappa,
+             {"viscosity", "Viscosity", to_display(q_viscosity, s.mu / pa_s_per_cp), unit_label(q_viscosity)}}};
 }
 
-std::string text_number(double v) {
-    if (!std::isfinite(v)) return "not defined for a wet mixture";
+// A number of the text form; a value the state does not define (NaN: cp,
+// cv, w, kappa and mu of a wet mixture, cp where the isotherm does not rise)
+// in words.
+std::string text_number(double v, bool wet = false) {
+    if (!std::isfinite(v)) return wet ? "not defined for a wet mixture" : "not defined";
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.10g", v);
     return buf;
 }
 
 void print_json(const SteamState& s, bool si, std::FILE* out) {
-    std::string text = "{\n  \"region\": " + std::to_string(s.region) + ",\n";
+    std::string text = "{\n  \"region\": " + std::to_string(s.region);
     for (const Quantity& q : quantities(s, si)) {
-        if (std::string_view(q.key) == "viscosity") text += "  \"kappa\": " + json_exact_number(s.kappa) + ",\n";
-        text += "  \"" + std::string(q.key) + "\": " + json_quantity(json_exact_number(q.value), q.unit) +
-                (std::string_view(q.key) == "viscosity" ? "\n" : ",\n");
+        const std::string number = json_exact_number(q.value);
+        text += ",\n  \"" + std::string(q.key) + "\": " + (q.unitless ? number : json_quantity(number, q.unit));
     }
-    text += "}\n";
+    text += "\n}\n";
     std::fputs(text.c_str(), out);
 }
 
@@ -175,18 +178,18 @@ void print_text(const SteamTables& t, const SteamState& s, double quality, bool 
     std::fprintf(out, "%-16s %d%s\n", "Region", s.region, s.region == 4 ? " (saturation line)" : "");
     if (si) {
         std::fprintf(out, "%-16s %s MPa\n", "Pressure", text_number(s.p * mpa_per_psi).c_str());
-        std::fprintf(out, "%-16s %s K\n", "Temperature", text_number(s.t / 1.8).c_str());
+        std::fprintf(out, "%-16s %s K\n", "Temperature", text_number(s.t / rankine_per_kelvin).c_str());
     } else {
         std::fprintf(out, "%-16s %s %s\n", "Pressure", text_number(to_display(q_pressure, s.p)).c_str(),
                      cp437_to_utf8(absolute_pressure_label()).c_str());
         std::fprintf(out, "%-16s %s %s\n", "Temperature", text_number(temp_to_display(s.t)).c_str(), temp_label());
     }
     if (s.region == 4) std::fprintf(out, "%-16s %s\n", "Quality", text_number(quality).c_str());
+    const bool wet = s.region == 4 && quality > 0.0 && quality < 1.0;
     for (const Quantity& q : quantities(s, si)) {
-        if (std::string_view(q.key) == "viscosity") std::fprintf(out, "%-16s %s\n", "Kappa", text_number(s.kappa).c_str());
-        const std::string value = text_number(q.value);
-        std::fprintf(out, "%-16s %s%s%s\n", q.name, value.c_str(), std::isfinite(q.value) ? " " : "",
-                     std::isfinite(q.value) ? cp437_to_utf8(q.unit).c_str() : "");
+        const bool with_unit = !q.unitless && std::isfinite(q.value);
+        std::fprintf(out, "%-16s %s%s%s\n", q.name, text_number(q.value, wet).c_str(), with_unit ? " " : "",
+                     with_unit ? cp437_to_utf8(q.unit).c_str() : "");
     }
 }
 
@@ -217,11 +220,12 @@ void report_refusal(const SteamTables& t, const SteamArguments& a, const SteamSt
     }
     const SteamRange& g = t.range;
     if (g.t_mid < g.t_max) {
-        // Outside a formulation of two bands (IAPWS-IF97): the box the steam screens show.
+        // Outside a formulation of two bands (IAPWS-IF97): the box the steam
+        // screens show, as the commands write a message that names no file
+        // ("quorvel: ERROR #45: ...").
         MessageCollector collector;
         error_steam_range(t.label, g.t_min, g.t_mid, g.p_mid, g.t_max, g.p_max);
-        for (const MessageText& m : collector.messages())
-            std::fprintf(err, "%s: %s\n", m.title.c_str(), cp437_to_utf8(m.text()).c_str());
+        write_messages(collector, err, "");
         return;
     }
     std::fprintf(err, "quorvel steam: %s and %s lie outside %s (%s to %s at %s or less)\n",

@@ -16,7 +16,8 @@
 // enthalpy, entropy, cp, cv, speed_of_sound, kappa and viscosity (each
 // {"value", "unit"} but region and kappa), numbers to 17 significant digits;
 // a wet mixture has null for cp, cv, the speed of sound, kappa and the
-// viscosity.  Exit status 1 with the reason on standard error and no
+// viscosity, and the critical point of IAPWS-IF97 null for cp (the text
+// says "not defined").  Exit status 1 with the reason on standard error and no
 // numbers for a state the formulation does not cover, 2 for a usage error.
 #pragma once
 

@@ -87,9 +87,18 @@ TEST_F(SteamCommand, JsonObjectOfAState) {
     const Outcome r = run({"--formulation", "if97", "--pressure", "1MPa", "--temperature", "500K", "--si", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());
+    // Every key, in this order; kappa a bare number, the others with their unit.
+    std::vector<std::string> keys;
+    const std::regex key_re("\n  \"([a-z_]+)\": ");
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), key_re); it != std::sregex_iterator(); ++it)
+        keys.push_back((*it)[1]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"region", "density", "specific_volume", "enthalpy", "entropy", "cp",
+                                              "cv", "speed_of_sound", "kappa", "viscosity"}));
     for (const char* key : {"density", "specific_volume", "enthalpy", "entropy", "cp", "cv", "speed_of_sound",
                             "viscosity"})
         EXPECT_NE(r.out.find(std::string("\"") + key + "\": {\"value\": "), std::string::npos) << key;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("\"kappa\": 1\\.[0-9]{16},\n"))) << r.out;
+    EXPECT_NE(r.out.find("\"unit\": \"Pa s\"}\n}\n"), std::string::npos) << "no comma after the last key";
     EXPECT_EQ(json_value(r.out, "region"), 2.0);
     EXPECT_NEAR(json_value(r.out, "kappa"), 1.30056, 5e-6);
     EXPECT_NEAR(json_value(r.out, "density") * json_value(r.out, "specific_volume"), 1.0, 1e-15);
@@ -129,6 +138,8 @@ TEST_F(SteamCommand, SaturatedSteamInTheProgramsUnits) {
         EXPECT_NE(o.find(" lb/ft3\n"), std::string::npos);
         EXPECT_NE(o.find(" Btu/(lb R)\n"), std::string::npos);
         EXPECT_NE(o.find(" cPoise\n"), std::string::npos);
+        // Kappa between the speed of sound and the viscosity, without a unit.
+        EXPECT_TRUE(std::regex_search(o, std::regex(" ft/s\nKappa {12}1\\.[0-9]+\nViscosity {8}[0-9]"))) << o;
     }
     // The setting of quorvel.opt chooses when --formulation does not.
     const std::string opt = "steam_formulation = if97\n";
@@ -154,6 +165,17 @@ TEST_F(SteamCommand, WetStateAndTheSaturatedPhases) {
     EXPECT_NE(text.out.find("Kappa            not defined for a wet mixture\n"), std::string::npos) << text.out;
 }
 
+// At the critical point cp is not defined either: null in JSON, "not
+// defined" in the text (the state is no mixture).
+TEST_F(SteamCommand, UndefinedHeatCapacityAtTheCriticalPoint) {
+    const Outcome json = run({"--formulation", "if97", "--pressure", "22.064MPa", "--saturated", "vapor", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_TRUE(std::isnan(json_value(json.out, "cp")));
+    EXPECT_NEAR(json_value(json.out, "kappa"), 1.444, 1e-3);
+    const Outcome text = run({"--formulation", "if97", "--pressure", "22.064MPa", "--saturated", "vapor"});
+    EXPECT_NE(text.out.find("\ncp               not defined\ncv               1.08"), std::string::npos) << text.out;
+}
+
 // Outside the range: the reason on standard error, no numbers on standard
 // output, exit status 1.
 TEST_F(SteamCommand, StatesOutsideTheRange) {
@@ -163,7 +185,7 @@ TEST_F(SteamCommand, StatesOutsideTheRange) {
     };
     const Case cases[] = {
         {{"--formulation", "if97", "--pressure", "120MPa", "--temperature", "500K"},
-         "ERROR #45: Given pressure and temperature condition lies outside IAPWS-IF97:  32.0 to 1472.0 deg F at "
+         "quorvel: ERROR #45: Given pressure and temperature condition lies outside IAPWS-IF97:  32.0 to 1472.0 deg F at "
          "14503.8 psia or less, and to 3632.0 deg F at 7251.9 psia or less."},
         {{"--formulation", "if97", "--pressure", "60MPa", "--temperature", "1500K"}, "ERROR #45"},
         {{"--formulation", "if97", "--pressure", "1MPa", "--temperature", "260K"}, "ERROR #45"},

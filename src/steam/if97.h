@@ -33,7 +33,7 @@ struct Properties {
     double h = 0.0;    // kJ/kg
     double u = 0.0;    // kJ/kg
     double s = 0.0;    // kJ/(kg K)
-    double cp = 0.0;   // kJ/(kg K)
+    double cp = 0.0;   // kJ/(kg K); NaN where (dp/drho)_T is not positive (region 3)
     double cv = 0.0;   // kJ/(kg K)
     double w = 0.0;    // m/s, speed of sound
 };
@@ -149,6 +149,12 @@ int region_of(double p, double T);
 // The state at (p, T).  With prefer_vapour a state on the saturation line
 // (p = psat(T)) is the saturated vapour instead of the liquid.
 StateResult state_pT(double p, double T, bool prefer_vapour = false);
+// The liquid at (p, T), also where it is metastable (the base conditions of
+// a water flow): on the liquid side of the saturation line and at or above
+// Tc the state at (p, T); below psat(T) region 1's equation carried on up
+// to 623.15 K, and above it the root on region 3's liquid branch
+// (no_solution where that branch has none at p).
+StateResult liquid_pT(double p, double T);
 // Saturated liquid (quality 0), vapour (1) or a wet state at a temperature
 // (p = psat(T)) or a pressure (T = Tsat(p)).
 StateResult saturated_at_T(double T, double quality);

@@ -339,6 +339,28 @@ TEST(If97Region3, SaturatedLiquidAndVapourOnTheirBranches) {
     EXPECT_EQ(c.state.phase.rho, rhoc);
 }
 
+// cp = cv + T (dp/dT)^2 / (rho^2 (dp/drho)_T) is defined only where the
+// isotherm rises.  At the critical point (dp/drho)_T of region 3 is zero to
+// a hair (about -1e-12 by rounding), and inside the two-phase dome it is
+// negative: cp is NaN there, however the state is asked for, while cv, w and
+// kappa stay.  Just above Tc cp is large but defined.
+TEST(If97Region3, HeatCapacityOnlyWhereTheIsothermRises) {
+    const StateResult critical[] = {
+        saturated_at_T(Tc, 0.0), saturated_at_T(Tc, 1.0), saturated_at_p(pc, 1.0),
+        state_ph(pc, 2087.5468), state_ps(pc, 4.41202),
+    };
+    for (const StateResult& r : critical) {
+        SCOPED_TRACE(testing::Message() << "T " << r.state.phase.T << " rho " << r.state.phase.rho);
+        ASSERT_EQ(r.status, Status::ok);
+        EXPECT_TRUE(std::isnan(r.state.phase.cp)) << r.state.phase.cp;
+        EXPECT_NEAR(r.state.phase.cv, 4.5387, 1e-3);
+        EXPECT_NEAR(r.state.phase.w, 314.56, 0.01);
+        EXPECT_NEAR(r.state.kappa, 1.4440, 1e-3);
+    }
+    EXPECT_TRUE(std::isnan(region3(rhoc, Tc - 0.01).cp));  // inside the dome
+    EXPECT_GT(region3(rhoc, Tc + 0.01).cp, 7e4);
+}
+
 // ---- Range ----
 
 TEST(If97Range, RegionsOfPressureAndTemperature) {

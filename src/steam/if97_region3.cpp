@@ -22,12 +22,9 @@ constexpr double rho_densest = 800.0;   // kg/m3
 // behind it is far below the rounding noise of p3.
 constexpr double step_tolerance = 1e-12;
 
-}  // namespace
-
-// Region 3 properties (R7-97 Table 31).
-Properties region3(double rho, double T) {
-    const double delta = rho / rhoc, tau = Tc / T;
-    const sums::Derivatives d = sums::sum_with_derivatives<tables::region3>(delta, tau);
+// Region 3 properties (R7-97 Table 31) at (rho, T) from the sum of the
+// terms n delta^I tau^J and its derivatives d at delta = rho / rhoc, tau = Tc / T.
+Properties region3_properties(double rho, double T, double delta, double tau, const sums::Derivatives& d) {
     const double n1 = tables::region3_n1;
     const double phi = n1 * std::log(delta) + d.f;
     const double pd = n1 / delta + d.fx;                 // phi_delta
@@ -44,10 +41,21 @@ Properties region3(double rho, double T) {
     r.u = rt * tau * d.fy;
     r.h = rt * (tau * d.fy + dpd);
     r.s = R * (tau * d.fy - phi);
+    // (dp/drho)_T / (R T): cp = cv + T (dp/dT)^2 / (rho^2 (dp/drho)_T) is not
+    // defined where the isotherm does not rise (at the critical point, where
+    // it is zero but for rounding, and inside the two-phase dome).
+    const double rise = 2.0 * dpd + d2pdd;
     r.cv = -R * tt;
-    r.cp = R * (-tt + x * x / (2.0 * dpd + d2pdd));
-    r.w = std::sqrt(1000.0 * rt * (2.0 * dpd + d2pdd - x * x / tt));
+    r.cp = rise > 0.0 ? R * (-tt + x * x / rise) : nan;
+    r.w = std::sqrt(1000.0 * rt * (rise - x * x / tt));
     return r;
+}
+
+}  // namespace
+
+Properties region3(double rho, double T) {
+    const double delta = rho / rhoc, tau = Tc / T;
+    return region3_properties(rho, T, delta, tau, sums::sum_with_derivatives<tables::region3>(delta, tau));
 }
 
 // The derivatives from phi: (dp/drho)_T = RT (2 d phi_d + d^2 phi_dd),
@@ -64,7 +72,7 @@ Region3Derivatives region3_with_derivatives(double rho, double T) {
     const double tt = tau * tau * d.fyy;                    // tau^2 phi_tau_tau
     const double rt = R * T;
     Region3Derivatives r;
-    r.x = region3(rho, T);
+    r.x = region3_properties(rho, T, delta, tau, d);
     r.dp_drho = rt * (2.0 * dpd + d2pdd) / 1000.0;
     r.dp_dT = rho * R * (dpd - dtpdt) / 1000.0;
     r.dh_dT = R * (dpd - tt - dtpdt);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "steam/if97.h"
+#include "steam/steam_state.h"
 
 namespace if97 {
 namespace {
@@ -72,17 +73,7 @@ StateResult wet_state(double p, double T, double x) {
     if (x == 0.0 || x == 1.0) {
         s = single_phase(4, x == 0.0 ? pair.liquid : pair.vapour);
     } else {
-        const Properties& l = pair.liquid;
-        const Properties& g = pair.vapour;
-        Properties& m = s.phase;
-        m.p = p;
-        m.T = T;
-        m.v = l.v + x * (g.v - l.v);
-        m.rho = 1.0 / m.v;
-        m.h = l.h + x * (g.h - l.h);
-        m.u = l.u + x * (g.u - l.u);
-        m.s = l.s + x * (g.s - l.s);
-        m.cp = m.cv = m.w = nan;
+        s.phase = wet_mixture(pair.liquid, pair.vapour, x);
         s.region = 4;
         s.kappa = s.mu = nan;
     }
@@ -225,6 +216,17 @@ StateResult state_pT(double p, double T, bool prefer_vapour) {
     case 5: return found(single_phase(5, region5(p, T)));
     default: return refused(Status::out_of_range);
     }
+}
+
+StateResult liquid_pT(double p, double T) {
+    if (region_of(p, T) == 0) return refused(Status::out_of_range);
+    if (T >= Tc || p >= psat(T)) return state_pT(p, T);
+    if (T <= T_13) return found(single_phase(1, region1(p, T)));
+    const DensitySolution sol =
+        region3_density(p, T, Branch::liquid, region3_saturation_subregion(psat(T), true));
+    Properties x;
+    if (!region3_at(p, T, sol, x)) return refused(Status::no_solution);
+    return found(single_phase(3, x));
 }
 
 StateResult saturated_at_T(double T, double quality) {

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "steam/english_units.h"
 #include "steam/if97.h"
 #include "steam/ifc67_constants.h"
 
-using namespace if97_units;
+using namespace english_units;
 
 namespace {
 
@@ -61,18 +62,6 @@ SteamResult steam_values(const if97::StateResult& s, double p, double t_rankine)
     return r;
 }
 
-// The liquid at the base conditions of a compressed water tag.
-if97::StateResult base_liquid(double p, double T) {
-    if (if97::region_of(p, T) != 0 && T <= if97::Tc && p >= if97::psat(T)) return if97::state_pT(p, T);
-    if (T >= if97::T_min && T <= if97::T_13 && p > 0.0 && p <= if97::p_max) {
-        if97::StateResult r{if97::Status::ok, {}};
-        r.state.region = 1;
-        r.state.phase = if97::region1(p, T);
-        return r;
-    }
-    return {if97::Status::out_of_range, {}};
-}
-
 }  // namespace
 
 SteamResult if97_saturated_steam_at_pressure(SteamContext&, double p) {
@@ -103,7 +92,7 @@ SteamResult if97_compressed_water(SteamContext&, double p, double t_rankine, dou
     if (T > if97::Tc || p < psia(if97::psat(T))) return with_status(SteamStatus::vapor_state);
     const if97::StateResult flowing = if97::state_pT(pm, T);
     if (flowing.status != if97::Status::ok) return refused(flowing, p, t_rankine);
-    const if97::StateResult base = base_liquid(mpa(base_p), kelvin(base_t_rankine));
+    const if97::StateResult base = if97::liquid_pT(mpa(base_p), kelvin(base_t_rankine));
     if (base.status != if97::Status::ok) return refused(base, base_p, base_t_rankine);
     SteamResult r;
     r.values.flow_temp = t_rankine;

@@ -155,5 +155,4 @@ inline constexpr std::array<std::array<double, 7>, 6> Hij = {{
     {-0.7782567, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {0.1885447, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
 }};
-inline constexpr double lb_per_ft3_to_kg_per_m3 = 0.45359237 / (0.3048 * 0.3048 * 0.3048);
 }  // namespace iaps85

@@ -2,83 +2,92 @@
 // command: the screens need only v, k and the viscosity, a script comparing
 // the formulations wants cp, cv and the speed of sound as well.
 #include <cmath>
-#include <limits>
 
+#include "steam/english_units.h"
 #include "steam/ifc67.h"
 #include "steam/ifc67_constants.h"
-#include "steam/if97_steam_properties.h"
 #include "steam/steam_state.h"
 
 using namespace ifc67;
+using namespace english_units;
 
 namespace {
 
-constexpr double not_defined = std::numeric_limits<double>::quiet_NaN();
-// SI of the English units (exact definitions).
-constexpr double m3kg_per_ft3lb = 0.06242796057614461;
-constexpr double kjkg_per_btulb = 2.326;
-constexpr double kjkgk_per_btulbr = 4.1868;
 // Steps of the numerical derivatives: small against the curvature of the
 // equations, large against the convergence of the sub-region 3 iteration.
 constexpr double temp_step = 0.02;      // deg F
 constexpr double pressure_step = 1e-4;  // relative
 
-// v, h, s of one phase in SI, and the sub-region that gave them.
+// v, h, s of one phase in SI.
 struct Point {
     double v, h, s;
-    int region;
 };
 
-Point point(SteamContext& ctx, bool liquid, double t, double p) {
-    Point x{};
+// The sub-region of one phase at (t, p): the liquid in 1 up to 662 deg F and
+// in 3 above, the steam in 3 above the 2/3 boundary and in 2 below it.
+int subregion_of(SteamContext& ctx, bool liquid, double t, double p) {
+    if (liquid) return t <= region13_temp ? 1 : 3;
+    return vapor_in_region3(ctx, t, p) ? 3 : 2;
+}
+
+// True when the equation of a sub-region takes (t, p).
+bool equation_takes(int region, double t, double p) {
+    if (region == 3)
+        return t > region3_min_temp && t <= region3_max_temp && p >= region3_min_pressure && p <= max_pressure;
+    return t >= min_temp_kernel && t <= max_temp && p >= min_pressure && p <= max_pressure;
+}
+
+// The phase at (t, p) by the equation of the given sub-region, whichever
+// sub-region (t, p) lies in: the points of a derivative all come from the
+// equation of the state they belong to.
+Point point(SteamContext& ctx, int region, bool liquid, double t, double p) {
     double v = 0.0, h = 0.0, s = 0.0;
-    if (liquid && t <= region13_temp) {
+    if (region == 1) {
         v = VPT1(ctx, p, t);
         const Ifc67Reduced r = region1_reduced(p / crit_pressure, (t + rankine_offset) / crit_temp_r);
         h = r.eps * pv_crit;
         s = r.sigma * pv_crit_per_t;
-        x.region = 1;
-    } else if (liquid || vapor_in_region3(ctx, t, p)) {
+    } else if (region == 3) {
         v = VPT3(ctx, p, t, liquid ? 'L' : 'D');
         h = HVT3(ctx, v, t);
         s = SVT3(ctx, v, t);
-        x.region = 3;
     } else {
         v = VPT2(ctx, p, t);
         h = HPT2(ctx, p, t);
         s = SPT2(ctx, p, t);
-        x.region = 2;
     }
-    x.v = v * m3kg_per_ft3lb;
-    x.h = h * kjkg_per_btulb;
-    x.s = s * kjkgk_per_btulbr;
-    return x;
+    return {v * m3_kg_per_ft3_lb, h * kj_kg_per_btu_lb, s * kj_kg_k_per_btu_lb_r};
 }
 
 // A derivative from three points on one side, (-3 f0 + 4 f1 - f2) / (2 d),
-// d signed towards the state's own phase.
+// d the signed step.
 double one_sided(double f0, double f1, double f2, double d) { return (-3.0 * f0 + 4.0 * f1 - f2) / (2.0 * d); }
 
-// The full state of one phase at (t, p); the derivatives look into the
-// liquid (colder, higher pressure) or into the vapour (hotter, lower pressure).
+// The full state of one phase at (t, p).  The derivatives look into the
+// liquid (colder, higher pressure) or into the vapour (hotter, lower
+// pressure), or the other way where the two steps would leave the range of
+// the sub-region's equation (16000 psia, 1600 deg F, the top of sub-region 3).
 SteamState phase_state(SteamContext& ctx, bool liquid, double t, double p) {
     SteamState o;
-    const Point x = point(ctx, liquid, t, p);
-    const double dt = liquid ? -temp_step : temp_step;
-    const double dp = (liquid ? 1.0 : -1.0) * pressure_step * p;
-    const Point t1 = point(ctx, liquid, t + dt, p), t2 = point(ctx, liquid, t + 2 * dt, p);
-    const Point p1 = point(ctx, liquid, t, p + dp), p2 = point(ctx, liquid, t, p + 2 * dp);
+    const int region = subregion_of(ctx, liquid, t, p);
+    const Point x = point(ctx, region, liquid, t, p);
+    double dt = liquid ? -temp_step : temp_step;
+    if (!equation_takes(region, t + 2 * dt, p)) dt = -dt;
+    double dp = (liquid ? 1.0 : -1.0) * pressure_step * p;
+    if (!equation_takes(region, t, p + 2 * dp)) dp = -dp;
+    const Point t1 = point(ctx, region, liquid, t + dt, p), t2 = point(ctx, region, liquid, t + 2 * dt, p);
+    const Point p1 = point(ctx, region, liquid, t, p + dp), p2 = point(ctx, region, liquid, t, p + 2 * dp);
     if (ctx.failed) return o;
-    const double T = (t + rankine_offset) / if97_units::rankine_per_kelvin;  // K
-    const double dT = dt / if97_units::rankine_per_kelvin;                     // K
-    const double dP = dp * if97_units::mpa_per_psi;                            // MPa
+    const double T = (t + rankine_offset) / rankine_per_kelvin;  // K
+    const double dT = dt / rankine_per_kelvin;                     // K
+    const double dP = dp * mpa_per_psi;                            // MPa
     const double cp = one_sided(x.h, t1.h, t2.h, dT);
     const double dv_dT = one_sided(x.v, t1.v, t2.v, dT);
     const double dv_dp = one_sided(x.v, p1.v, p2.v, dP);
     // cp - cv = -T (dv/dT)_p^2 / (dv/dp)_T and (dv/dp)_s = (dv/dp)_T + T (dv/dT)_p^2 / cp
     // (1 MPa m3/kg = 1000 kJ/kg); w^2 = -v^2 / (dv/dp)_s.
     const double dv_dp_s = dv_dp + 1000.0 * T * dv_dT * dv_dT / cp;
-    o.region = x.region;
+    o.region = region;
     o.p = p;
     o.t = t + rankine_offset;
     o.v = x.v;
@@ -88,9 +97,9 @@ SteamState phase_state(SteamContext& ctx, bool liquid, double t, double p) {
     o.cp = cp;
     o.cv = cp + 1000.0 * T * dv_dT * dv_dT / dv_dp;
     o.w = std::sqrt(-1.0e6 * x.v * x.v / dv_dp_s);
-    o.kappa = liquid ? o.w * o.w / (1.0e6 * p * if97_units::mpa_per_psi * x.v)
+    o.kappa = liquid ? o.w * o.w / (1.0e6 * p * mpa_per_psi * x.v)
                      : isentropic_exponent(ctx, vapor_enthalpy(ctx, t, p), p);
-    o.mu = steam_viscosity(ctx, liquid ? 'W' : 'S', t, p) / if97_units::cp_per_pa_s;
+    o.mu = steam_viscosity(ctx, liquid ? 'W' : 'S', t, p) / cp_per_pa_s;
     return o;
 }
 
@@ -143,15 +152,7 @@ SteamStateResult ifc67_steam_state(SteamContext& ctx, const SteamStateRequest& q
         s.region = 4;
         return result_of(ctx, s);
     }
-    const SteamState l = phase_state(ctx, true, t, p), g = phase_state(ctx, false, t, p);
-    SteamState m;
+    SteamState m = wet_mixture(phase_state(ctx, true, t, p), phase_state(ctx, false, t, p), q.quality);
     m.region = 4;
-    m.p = p;
-    m.t = t + rankine_offset;
-    m.v = l.v + q.quality * (g.v - l.v);
-    m.rho = 1.0 / m.v;
-    m.h = l.h + q.quality * (g.h - l.h);
-    m.s = l.s + q.quality * (g.s - l.s);
-    m.cp = m.cv = m.w = m.kappa = m.mu = not_defined;
     return result_of(ctx, m);
 }

@@ -3,14 +3,15 @@
 
 #include <array>
 
+#include "steam/english_units.h"
 #include "steam/if97.h"
 #include "steam/ifc67_constants.h"
 
 namespace {
 
 constexpr double F = ifc67::rankine_offset;  // deg F to deg R
-constexpr double K = if97_units::rankine_per_kelvin;
-constexpr double psi = if97_units::mpa_per_psi;
+constexpr double K = english_units::rankine_per_kelvin;
+constexpr double psi = english_units::mpa_per_psi;
 
 // IFC-67: the names and entry limits the steam screens have always had (the
 // saturated steam entry from 0.0887 psia, the forms to 1500 deg F).

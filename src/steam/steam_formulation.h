@@ -2,7 +2,10 @@
 // 1967 IFC formulation for industrial use, the default, as every tag and
 // file of the program has it) and IAPWS-IF97.  The steam screens and the
 // steam command take the formulation's entry of this table and call through
-// it; nothing above this file asks which formulation it has.
+// it for the calculations, limits, names and labels.  The one comparison of
+// formulations above this file is a steam screen's test whether the fluid
+// name of a tag is another formulation's (formulation_of_fluid_name), whose
+// values it then drops.
 //
 // Units at this interface are the record's: psia, deg R, lb/ft3, cP; the
 // states for scripts (SteamState) are in SI.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "steam/ifc67.h"
 #include "steam/steam_formulation.h"
 
 namespace {
@@ -29,32 +30,77 @@ SteamStateRequest saturated_at(double p, double quality) {
 // saturation differ by up to 5 %, the speed of sound of water by up to 2 %.
 // A fault in the derivatives of the IFC-67 state (a unit, a sign, a step
 // into the other phase) is far outside these bounds.
+struct BothStates {
+    SteamStateResult ifc67, if97;
+};
+BothStates both_states(const SteamStateRequest& q) {
+    return {state_of(SteamFormulation::ifc67, q), state_of(SteamFormulation::if97, q)};
+}
+void expect_derivatives_agree(const SteamState& a, const SteamState& b) {
+    EXPECT_NEAR(a.cp / b.cp, 1.0, 0.06);
+    EXPECT_NEAR(a.cv / b.cv, 1.0, 0.06);
+    EXPECT_NEAR(a.w / b.w, 1.0, 0.025);
+    EXPECT_NEAR(a.kappa / b.kappa, 1.0, 0.05);
+}
+std::string where(const SteamStateRequest& q) {
+    return (testing::Message() << q.p << " psia " << q.t - R << " deg F, kind " << static_cast<int>(q.kind))
+        .GetString();
+}
+
 TEST(SteamStates, Ifc67AgreesWithIf97WithinTheirDifferences) {
-    const SteamStateRequest states[] = {
-        at(14.696, 60.0),          // water at 60 deg F
-        at(1000.0, 400.0),         // boiler feedwater
-        saturated_at(164.696, 1.0),  // 150 psig saturated steam
-        saturated_at(164.696, 0.0),  // its condensate
-        at(600.0, 750.0),          // superheated steam
-        at(1800.0, 1000.0),        // main steam
-        at(14.696, 300.0),         // low-pressure steam
-    };
-    for (const SteamStateRequest& q : states) {
-        SCOPED_TRACE(testing::Message() << q.p << " psia " << q.t - R << " deg F, kind " << static_cast<int>(q.kind));
-        const SteamStateResult a = state_of(SteamFormulation::ifc67, q);
-        const SteamStateResult b = state_of(SteamFormulation::if97, q);
-        ASSERT_EQ(a.status, SteamStatus::ok);
-        ASSERT_EQ(b.status, SteamStatus::ok);
-        EXPECT_EQ(a.state.region, b.state.region);
-        EXPECT_NEAR(a.state.rho / b.state.rho, 1.0, 4e-3);
-        EXPECT_NEAR(a.state.v * a.state.rho, 1.0, 1e-12);
-        EXPECT_NEAR(a.state.h - b.state.h, 0.0, 3.0);    // kJ/kg
-        EXPECT_NEAR(a.state.s - b.state.s, 0.0, 0.005);  // kJ/(kg K)
-        EXPECT_NEAR(a.state.cp / b.state.cp, 1.0, 0.06);
-        EXPECT_NEAR(a.state.cv / b.state.cv, 1.0, 0.06);
-        EXPECT_NEAR(a.state.w / b.state.w, 1.0, 0.025);
-        EXPECT_NEAR(a.state.kappa / b.state.kappa, 1.0, 0.05);
-        EXPECT_NEAR(a.state.mu / b.state.mu, 1.0, 0.02);
+    for (const SteamStateRequest& q : {
+             at(14.696, 60.0),            // water at 60 deg F
+             at(1000.0, 400.0),           // boiler feedwater
+             saturated_at(164.696, 1.0),  // 150 psig saturated steam
+             saturated_at(164.696, 0.0),  // its condensate
+             at(600.0, 750.0),            // superheated steam
+             at(1800.0, 1000.0),          // main steam
+             at(14.696, 300.0),           // low-pressure steam
+         }) {
+        SCOPED_TRACE(where(q));
+        const auto [ifc, iapws] = both_states(q);
+        ASSERT_EQ(ifc.status, SteamStatus::ok);
+        ASSERT_EQ(iapws.status, SteamStatus::ok);
+        const SteamState& a = ifc.state;
+        const SteamState& b = iapws.state;
+        EXPECT_EQ(a.region, b.region);
+        EXPECT_NEAR(a.rho / b.rho, 1.0, 4e-3);
+        EXPECT_NEAR(a.v * a.rho, 1.0, 1e-12);
+        EXPECT_NEAR(a.h - b.h, 0.0, 3.0);    // kJ/kg
+        EXPECT_NEAR(a.s - b.s, 0.0, 0.005);  // kJ/(kg K)
+        expect_derivatives_agree(a, b);
+        EXPECT_NEAR(a.mu / b.mu, 1.0, 0.02);
+    }
+}
+
+// The derivatives of an IFC-67 state come from the equation of its own
+// sub-region, also when the points beside it lie across a sub-region
+// boundary; at the ends of the range (1600 deg F, 16000 psia) they step
+// inwards, and so does the isentrope of kappa.
+TEST(SteamStates, Ifc67DerivativesAtTheBoundariesAndTheEndsOfItsRange) {
+    SteamContext ctx;
+    steam_init(ctx);
+    const double p23 = P23T(ctx, 800.0);  // the 2/3 boundary at 800 deg F
+    for (const SteamStateRequest& q : {
+             at(5000.0, 661.99), at(5000.0, 662.01),  // sub-regions 1 and 3 of the liquid
+             at(p23 * (1.0 - 1e-5), 800.0), at(p23 * (1.0 + 1e-5), 800.0),  // sub-regions 2 and 3 of steam
+             at(100.0, 1600.0), at(3000.0, 1600.0), at(1000.0, 1599.0),
+         }) {
+        SCOPED_TRACE(where(q));
+        const auto [ifc, iapws] = both_states(q);
+        ASSERT_EQ(ifc.status, SteamStatus::ok) << ifc.error.routine;
+        ASSERT_EQ(iapws.status, SteamStatus::ok);
+        expect_derivatives_agree(ifc.state, iapws.state);
+    }
+    // Above the range of IF97: sub-regions 1, 3 (to its top) and 2.
+    for (const double t : {500.0, 800.0, 1124.45, 1600.0}) {
+        SCOPED_TRACE(t);
+        const SteamStateResult r = state_of(SteamFormulation::ifc67, at(16000.0, t));
+        ASSERT_EQ(r.status, SteamStatus::ok) << r.error.routine;
+        EXPECT_GT(r.state.cv, 0.0);
+        EXPECT_GT(r.state.cp, r.state.cv);
+        EXPECT_GT(r.state.w, 700.0);
+        EXPECT_GT(r.state.kappa, 1.3);
     }
 }
 
@@ -116,6 +162,42 @@ TEST(SteamStates, OutsideTheRangeOfEachFormulation) {
     EXPECT_EQ(state_of(SteamFormulation::ifc67, at(15000.0, 800.0)).status, SteamStatus::ok);
     EXPECT_EQ(state_of(SteamFormulation::ifc67, at(17000.0, 800.0)).status, SteamStatus::outside_range);
     EXPECT_EQ(state_of(SteamFormulation::ifc67, at(100.0, 1700.0)).status, SteamStatus::outside_range);
+}
+
+// The base density of compressed water is the liquid's at the base
+// conditions, also where the liquid is metastable.  Above 623.15 K IFC-67
+// takes the liquid root of its sub-region 3 equation there, and IAPWS-IF97
+// the root on region 3's liquid branch; where the branch has none (far below
+// the saturation pressure) both report the routine that found none, and
+// above Tc both take the one phase.  ERROR #45 is for states outside IF97.
+TEST(SteamStates, BaseDensityOfCompressedWaterAbove623K) {
+    constexpr double kg_m3_per_lb_ft3 = 16.018463373960138;
+    const auto water = [](SteamFormulation f, double base_p, double base_t_f) {
+        SteamContext ctx;
+        steam_init(ctx);
+        return steam_tables(f).compressed_water(ctx, 1000.0, 100.0 + R, base_p, base_t_f + R);
+    };
+    // 20 psi below psat(680 deg F) = 2708 psia: a little lighter than the saturated liquid.
+    const SteamResult near = water(SteamFormulation::if97, 2690.0, 680.0);
+    ASSERT_EQ(near.status, SteamStatus::ok);
+    const double saturated =
+        state_of(SteamFormulation::if97, {SteamStateKind::saturated_at_temperature, 0.0, 680.0 + R, 0.0}).state.rho;
+    EXPECT_LT(near.values.base_prop * kg_m3_per_lb_ft3, saturated);
+    EXPECT_GT(near.values.base_prop * kg_m3_per_lb_ft3, 0.99 * saturated);
+    EXPECT_NEAR(near.values.base_prop / water(SteamFormulation::ifc67, 2690.0, 680.0).values.base_prop, 1.0, 0.01);
+
+    const SteamResult none = water(SteamFormulation::if97, 14.696, 680.0);
+    EXPECT_EQ(none.status, SteamStatus::library_error);
+    EXPECT_EQ(none.error.routine, "IF97 region 3 density (PIN,TIN)");
+    EXPECT_EQ(water(SteamFormulation::ifc67, 14.696, 680.0).status, SteamStatus::library_error);
+
+    const SteamResult above_tc = water(SteamFormulation::if97, 4000.0, 720.0);
+    ASSERT_EQ(above_tc.status, SteamStatus::ok);
+    EXPECT_DOUBLE_EQ(above_tc.values.base_prop * kg_m3_per_lb_ft3,
+                     state_of(SteamFormulation::if97, at(4000.0, 720.0)).state.rho);
+    EXPECT_NEAR(above_tc.values.base_prop / water(SteamFormulation::ifc67, 4000.0, 720.0).values.base_prop, 1.0, 0.01);
+
+    EXPECT_EQ(water(SteamFormulation::if97, 15000.0, 680.0).status, SteamStatus::outside_range);
 }
 
 TEST(SteamFormulations, KeysAndFluidNames) {

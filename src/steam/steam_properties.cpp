@@ -34,12 +34,17 @@ double vapor_entropy(SteamContext& ctx, double t, double p) {
     return vapor_in_region3(ctx, t, p) ? SVT3(ctx, VPT3(ctx, p, t, 'D'), t) : SPT2(ctx, p, t);
 }
 
-// k = ln(pA / pB) / ln(vB / vA) along the isentrope through (h, pA), pB = 1.05 pA.
+// k = ln(pA / pB) / ln(vB / vA) along the isentrope through (h, pA), pB =
+// 1.05 pA, or pB = pA / 1.05 where the isentrope at 1.05 pA leaves the range
+// of IFC-67 (above 16000 psia, or hotter than 1600 deg F: its entropy there
+// is above the entropy at 1600 deg F).
 double isentropic_exponent(SteamContext& ctx, double h, double pa) {
     if (ctx.failed) return std::nan("");
-    const double pb = 1.05 * pa;
     const double sa = SPH(ctx, pa, h, 'H');
     const double va = VPH(ctx, pa, h, 'H');
+    const double up = 1.05 * pa;
+    const bool up_inside = up <= max_pressure && vapor_entropy(ctx, max_temp, up) >= sa;
+    const double pb = up_inside ? up : pa / 1.05;
     const double vb = VPS(ctx, pb, sa, 'S');
     if (ctx.failed) return std::nan("");
     const double kk = std::log(pa / pb) / std::log(vb / va);

@@ -16,7 +16,8 @@ double vapor_entropy(SteamContext& ctx, double t, double p);
 // True when steam at (t, p) lies in sub-region 3 (above the 2/3 boundary).
 bool vapor_in_region3(SteamContext& ctx, double t, double p);
 // Isentropic exponent k from enthalpy and pressure (finite differences over
-// a 5 % pressure step along the isentrope).
+// a 5 % pressure step along the isentrope: upwards, or downwards where the
+// step up would leave the range of IFC-67).
 double isentropic_exponent(SteamContext& ctx, double h, double p);
 // Absolute viscosity, cP; state 'W' for water (liquid_volume), 'S' for steam.
 double steam_viscosity(SteamContext& ctx, char state, double t, double p);

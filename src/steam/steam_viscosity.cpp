@@ -2,6 +2,7 @@
 // enhancement), with the density from IFC-67.
 #include <cmath>
 
+#include "steam/english_units.h"
 #include "steam/ifc67_constants.h"
 #include "steam/steam_properties.h"
 
@@ -30,7 +31,8 @@ double steam_viscosity(SteamContext& ctx, char state, double t, double p) {
     if (ctx.failed) return std::nan("");
     const double v = state == 'W' ? liquid_volume(ctx, t, p) : vapor_volume(ctx, t, p);
     if (ctx.failed) return std::nan("");
-    const double mu = iaps85_viscosity((t + ifc67::rankine_offset) / 1.8, lb_per_ft3_to_kg_per_m3 / v);
+    const double mu = iaps85_viscosity((t + ifc67::rankine_offset) / english_units::rankine_per_kelvin,
+                                      english_units::kg_m3_per_lb_ft3 / v);
     if (!std::isfinite(mu)) return steam_fail(ctx, "steam_viscosity (TIN,PIN)", t, p, state);
     ctx.viscosity = mu;
     return mu;
