@@ -47,6 +47,7 @@ struct CsvFile {
         set_text(r.line, "6\"-FG-1001-A1");
         std::ofstream out(csv, std::ios::binary);
         out << csv_header();
+        const CsvRowWriter rows;
         for (int i = 0; i < kRows; ++i) {
             char tag[16];
             std::snprintf(tag, sizeof tag, "FT-%06d", i);
@@ -54,7 +55,7 @@ struct CsvFile {
             r.flow_max = 200000.0 + 4.0 * i;
             r.flow_norm = 0.8 * r.flow_max;
             r.flow_pressure = 114.7 + 0.01 * (i % 5000);
-            out << csv_row(r);
+            out << rows.row(r);
         }
     }
     ~CsvFile() {

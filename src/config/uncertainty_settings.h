@@ -13,6 +13,8 @@ struct UncertaintySettings {
     double pipe_pct;
     double dp_span_pct;
     double density_pct;
+
+    bool operator==(const UncertaintySettings&) const = default;
 };
 
 // A bore measured to 0.05 %, a pipe I.D. to 0.2 %, a transmitter good to

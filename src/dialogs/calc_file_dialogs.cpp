@@ -81,10 +81,7 @@ bool confirm_no_yes(std::string_view title) {
 
 std::string choose_data_file(std::string_view pattern) {
     std::string name;
-    if (const int err = select_file(name, data_dir(), pattern, list_colours()); err != 0) {
-        report_file_error(err);
-        return {};
-    }
+    if (retry_or_report([&] { return select_file(name, data_dir(), pattern, list_colours()); }) != 0) return {};
     if (!name.empty()) out_file_name = name;
     return name;
 }
@@ -150,13 +147,7 @@ int save_calculation_file() {
     }
     const std::string path = build_data_path(data_dir(), name, calc_extension);
     if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return 0;
-    for (;;) {
-        const int err = write_calc_file(path, calc_record);
-        if (err == 0) break;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return 0;
-    }
+    if (retry_or_report([&path] { return write_calc_file(path, calc_record); }) != 0) return 0;
     last_calc_file_name = name + "." + std::string(calc_extension);
     out_file_name = last_calc_file_name;
     saved_flag = 1;
@@ -168,13 +159,7 @@ int delete_calculation_file() {
     if (name.empty()) return 0;
     if (!confirm_no_yes("DELETE " + name_in_title(name) + "?")) return 0;
     const std::string path = build_data_path(data_dir(), name, "");
-    for (;;) {
-        const int err = remove_file(path);
-        if (err == 0) break;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return 0;
-    }
+    if (retry_or_report([&path] { return remove_file(path); }) != 0) return 0;
     if (name == last_calc_file_name) last_calc_file_name.clear();
     return 1;
 }

@@ -26,15 +26,7 @@ int read_configuration() {
     return result.outcome == FileReadResult::read ? 1 : 0;
 }
 
-int write_configuration() {
-    for (;;) {
-        const int err = save_configuration_file();
-        if (err == 0) return 1;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return 0;
-    }
-}
+int write_configuration() { return retry_or_report(save_configuration_file) == 0 ? 1 : 0; }
 
 void read_network_file() {
     if (read_with_retry(load_network_file).outcome != FileReadResult::read) show_error(err_network_file);

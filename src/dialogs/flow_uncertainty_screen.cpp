@@ -86,8 +86,7 @@ void draw_no_budget(const TagUncertainty& t) {
     }
 }
 
-void draw_screen(const CalcRecord& r, const TagUncertainty& t) {
-    const UncertaintySettings s = uncertainty_settings();
+void draw_screen(const CalcRecord& r, const UncertaintySettings& s, const TagUncertainty& t) {
     text(4, label_col, "Tag");
     text(4, label_col + 4, text_of(r.tag));
     if (t.status != TagUncertaintyStatus::no_iso_standard) text(4, 30, iso_device_name(t.device));
@@ -111,11 +110,12 @@ void show_flow_uncertainty() {
         show_error(err_not_calculated);
         return;
     }
-    const TagUncertainty t = tag_uncertainty(r, uncertainty_settings());
+    const UncertaintySettings s = uncertainty_settings();
+    const TagUncertainty t = tag_uncertainty(r, s);
     Window w;
     window_dn(1, w, top, left, bottom, right, settings.attr_menu, true);
     window_title(1, w, "FLOW UNCERTAINTY", settings.attr_menu);
-    draw_screen(r, t);
+    draw_screen(r, s, t);
     while (get_key() == key_f1) help_flow_uncertainty();
     window_up(w);
 }

@@ -163,7 +163,7 @@ void single_selection(FluidKind kind) {
     ComponentTable table;
     bool read_failed = false;
     if (!choose_single_component(table, kind, eos_code, read_failed)) {
-        if (!read_failed) mark_record_changed();
+        if (!read_failed && !is_natural_gas_method(eos_code)) mark_record_changed();
         return;
     }
     if (const FluidMessages refusal = natural_gas_refusal(table, eos_code); !refusal.empty()) {

@@ -98,7 +98,8 @@ TEST_F(FluidSelection, FormSetsATemperatureNeverEnteredToZeroShown) {
 }
 
 // Esc in the browser: the flow equation and the fluid data stay as they
-// were; only the record is marked for a new calculation.
+// were; only the record is marked for a new calculation, except under a
+// natural-gas equation, which marks it once a component is taken.
 TEST_F(FluidSelection, EscapeInTheBrowserKeepsTheRecord) {
     CalcRecord& r = calc_record;
     r.flow_equation = eq_liq_vol_sg_base;
@@ -114,15 +115,19 @@ TEST_F(FluidSelection, EscapeInTheBrowserKeepsTheRecord) {
         const char* what;
         std::vector<int> keys;
         void (*selection)(int);
+        bool marked;
     };
     const Case cases[] = {
-        {"gas", {key_down, key_enter, key_esc}, gas_selection},
-        {"liquid", {key_esc}, liquid_selection},
+        {"gas", {key_down, key_enter, key_esc}, gas_selection, true},
+        {"liquid", {key_esc}, liquid_selection, true},
+        {"gas by AGA-8 detail", {'A', key_esc}, gas_selection, false},
     };
     for (const Case& c : cases) {
+        saved_flag = 1;
         for (int k : c.keys) keys.push_key(k);
         run([&] { c.selection(1); });
-        EXPECT_EQ(r.calculated, 0) << c.what;
+        EXPECT_EQ(r.calculated, c.marked ? 0 : 1) << c.what;
+        EXPECT_EQ(saved_flag, c.marked ? 0 : 1) << c.what;
         r.calculated = 1;
         EXPECT_EQ(encode_block_a(r), before) << c.what;
     }

@@ -17,33 +17,17 @@ void save_mixture_file(const MixtureFile& m) {
     if (prompt_file_name(out_file_name, settings.attr_menu) == 0 || out_file_name.empty()) return;
     const std::string path = build_data_path(text_of(calc_record.data_dir), out_file_name, "mix");
     if (confirm_overwrite(path, "OC", settings.attr_alert) != 'O') return;
-    for (;;) {
-        const int err = write_mixture_file(path, m);
-        if (err == 0) return;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return;
-    }
+    retry_or_report([&] { return write_mixture_file(path, m); });
 }
 
 std::optional<MixtureFileRead> retrieve_mixture_file() {
     const std::string_view dir = text_of(calc_record.data_dir);
     const FileListColours colours{settings.attr_screen, settings.attr_alert, settings.bkg_color};
-    if (const int err = select_file(out_file_name, dir, "*.mix", colours); err != 0) {
-        report_file_error(err);
-        return std::nullopt;
-    }
+    if (retry_or_report([&] { return select_file(out_file_name, dir, "*.mix", colours); }) != 0) return std::nullopt;
     if (out_file_name.empty()) return std::nullopt;
     const std::string path = build_data_path(dir, out_file_name, "");
     MixtureFileRead r;
-    for (;;) {
-        r = read_mixture_file(path);
-        if (r.error == 0 || !retry_device_error(r.error)) break;
-    }
-    if (r.error != 0) {
-        report_file_error(r.error);
-        return std::nullopt;
-    }
+    if (retry_or_report([&] { return (r = read_mixture_file(path)).error; }) != 0) return std::nullopt;
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/data_files.h"
 #include "config/settings.h"
 #include "dialogs/fluid_selection.h"
 #include "dialogs/mixture_files.h"
@@ -206,7 +207,7 @@ bool AnalysisForm::run() {
         case key_f4: save(); break;
         case key_f5: retrieve(); break;
         case key_f6:
-            if (round_to(sum(), 6) == 1.0) return true;
+            if (fractions_complete(sum())) return true;
             show_error(26);
             break;
         case key_esc:
@@ -233,7 +234,8 @@ bool records_usable(const GasComposition& x) {
 }
 
 // The component table of the analysis: each component with a mole fraction,
-// its database record, its vapour pressures.
+// its database record, its vapour pressures.  A record that cannot be read
+// (the database changed since the start-up check) is ERROR #17.
 bool build_table(const GasComposition& x, int eos_code, ComponentTable& table) {
     table = ComponentTable{};
     for (int k = 0; k < n_comp; ++k) {
@@ -241,7 +243,7 @@ bool build_table(const GasComposition& x, int eos_code, ComponentTable& table) {
         PropertyRecord record;
         clear_record(record);
         if (find_record(natural_gas_components[at(k)].record_number, record) == 0) {
-            error_not_natural_gas_component(std::string(natural_gas_components[at(k)].database_name).c_str());
+            show_error(17);  // the record is missing or cannot be read, as on F5
             return false;
         }
         MixtureComponent& c = table[table.count++];
@@ -269,7 +271,7 @@ uint32_t natural_gas_records_refused() {
 
 void natural_gas_analysis() {
     if (property_file_path().empty()) {
-        show_error(24);
+        error_missing_database(property_file_places());
         mark_record_changed();
         return;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/data_files.h"
 #include "config/settings.h"
 #include "dialogs/fluid_selection.h"
 #include "fluids/equations_of_state.h"
@@ -24,6 +25,7 @@
 #include "testing/database_keys.h"
 #include "testing/headless_fixture.h"
 #include "testing/natural_gas_samples.h"
+#include "testing/property_fixture.h"
 #include "testing/recording_backend.h"
 #include "testing/scratch_dir.h"
 
@@ -240,6 +242,40 @@ TEST_F(NaturalGasAnalysis, LeavingTheForm) {
     EXPECT_EQ(calc_record.calculated, 0);
     EXPECT_EQ(current_fluid_analysis(calc_record), nullptr);
     EXPECT_TRUE(message_log().empty());
+}
+
+// Without a properties database the form does not open: ERROR #24 names
+// where the database was looked for (here the current directory alone).
+TEST_F(NaturalGasAnalysis, MissingDatabaseSaysWhereItWasLookedFor) {
+    property_file_search_local_only(true);
+    calc_record.calculated = 1;
+    keys.push_key(key_enter);  // ERROR #24 waits for a key
+    RecordingBackend recorder(keys);
+    set_backend(&recorder);
+    run();
+    set_backend(&keys);
+    property_file_search_local_only(false);
+    EXPECT_EQ(numbers(), std::vector<int>{24});
+    const std::string here = (dir.path() / "property.dat").string();
+    ASSERT_NE(frame_showing(recorder.frames, 15, 16, "Looked for as:"), nullptr);
+    EXPECT_NE(frame_showing(recorder.frames, 16, 18, here), nullptr) << "the place, not a blank line";
+    EXPECT_EQ(calc_record.calculated, 0);
+}
+
+// A component's record that cannot be read when the table is built (the
+// database changed since the start-up check) is the database's fault, as on
+// F5: ERROR #17, not ERROR #38, and the form stays.
+TEST_F(NaturalGasAnalysis, UnreadableRecordWhenCalculatingIsError17) {
+    check_natural_gas_database();  // the build's database: every record usable
+    write_property_file(numbered_names(3));  // found first, without methane's record 26
+    type("100");
+    keys.push_keys({key_f6, key_enter, key_enter, key_enter});  // AGA-8 detail, 500 psig, 60 deg F
+    keys.push_keys({pause, key_esc, 'y'});
+    run();
+    EXPECT_EQ(numbers(), std::vector<int>{17});
+    EXPECT_EQ(current_fluid_analysis(calc_record), nullptr);
+    std::filesystem::remove(dir.path() / "property.dat");
+    check_natural_gas_database();
 }
 
 // Each item of EQUATION OF STATE has one capital letter, its key, in both

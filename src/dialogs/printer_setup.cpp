@@ -196,7 +196,7 @@ void printer_setup() {
                            }};
     stops[n++] = FocusStop{{}, " SAVE/EXIT ", " save/exit ", buttons_row, 50, [](int&) {
                                write_configuration();
-                               if (const int err = save_printer_command(); err != 0) report_file_error(err);
+                               retry_or_report(save_printer_command);
                                return true;
                            }};
 

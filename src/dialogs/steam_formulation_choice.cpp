@@ -21,7 +21,7 @@ SteamFormulation saved_steam_formulation() {
 
 void save_steam_formulation(SteamFormulation f) {
     set_option(steam_formulation_key, steam_tables(f).key);
-    if (const int err = save_options(); err != 0) report_file_error(err);
+    retry_or_report(save_options);
 }
 
 void choose_steam_formulation() {

@@ -70,14 +70,6 @@ void uncertainty_inputs_dialog() {
             i = (i + 1) % field_count;
     }
     window_up(w);
-    const bool changed = s.bore_pct != before.bore_pct || s.pipe_pct != before.pipe_pct ||
-                         s.dp_span_pct != before.dp_span_pct || s.density_pct != before.density_pct;
-    if (!changed) return;
-    for (;;) {
-        const int err = save_uncertainty_settings(s);
-        if (err == 0 || !retry_device_error(err)) {
-            if (err != 0) report_file_error(err);
-            return;
-        }
-    }
+    if (s == before) return;
+    retry_or_report([&s] { return save_uncertainty_settings(s); });
 }

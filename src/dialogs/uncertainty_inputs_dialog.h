@@ -5,7 +5,8 @@
 
 // Edits the four figures; Enter moves to the next field and leaves after the
 // last one, Up and Down move between them, F1 shows the flow uncertainty's
-// help, Esc leaves.  Changed figures are
+// help, Esc leaves (as in the datasheet form, the figures already entered
+// are kept and the one being typed is dropped).  Changed figures are
 // written to quorvel.opt on leaving (a file error is shown, and the figures
 // stay in memory for this run).
 void uncertainty_inputs_dialog();

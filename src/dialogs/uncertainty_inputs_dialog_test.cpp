@@ -67,6 +67,21 @@ TEST_F(UncertaintyInputsDialogTest, UpWrapsEnterOnTheLastLeavesEscDrops) {
     EXPECT_EQ(uncertainty_settings().bore_pct, 0.05);
 }
 
+// Esc leaves the form as it leaves the datasheet form: the figures already
+// entered (ended with Enter or an arrow) are kept, the one being typed is
+// dropped.
+TEST_F(UncertaintyInputsDialogTest, EscKeepsTheFiguresEnteredAndDropsTheOneTyped) {
+    type("0.08");
+    keys.push_key(key_down);
+    type("0.9");
+    keys.push_key(key_esc);
+    uncertainty_inputs_dialog();
+    reload_options();
+    const UncertaintySettings s = uncertainty_settings();
+    EXPECT_EQ(s.bore_pct, 0.08);
+    EXPECT_EQ(s.pipe_pct, default_uncertainty_settings.pipe_pct);
+}
+
 // F1 shows the help over the form and comes back to the same field.
 TEST_F(UncertaintyInputsDialogTest, F1ShowsTheHelpAndKeepsTheField) {
     keys.push_key(key_down);

@@ -144,7 +144,9 @@ double ComponentTable::mole_fraction_sum() const {
     return s;
 }
 
-bool mole_fractions_complete(const ComponentTable& t) { return round_to(t.mole_fraction_sum(), 6) == 1.0; }
+bool fractions_complete(double sum) { return round_to(sum, 6) == 1.0; }
+
+bool mole_fractions_complete(const ComponentTable& t) { return fractions_complete(t.mole_fraction_sum()); }
 
 void set_component_record(MixtureComponent& c, const PropertyRecord& record, FluidKind kind, int eos_code) {
     c.record = record;

@@ -116,7 +116,10 @@ struct FluidResult {
     FluidMessages messages;
 };
 
-// True when the mole fractions, rounded to 6 decimals, sum to exactly 1.
+// True when a sum of mole fractions, rounded to 6 decimals, is exactly 1:
+// an analysis complete enough to calculate.
+bool fractions_complete(double sum);
+// The same for the mole fractions of a table.
 bool mole_fractions_complete(const ComponentTable& t);
 
 // The gas property calculation on the record's base and flowing conditions:

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "config/settings.h"
 #include "messages/file_errors.h"
@@ -108,6 +110,38 @@ TEST_F(CriticalErrorTest, ErrnoOfAFailedOperationReachesTheDialog) {
             ASSERT_EQ(message_log().size(), 1u);
             EXPECT_EQ(message_log()[0].number, c.number);
         }
+    }
+}
+
+// A file operation through retry_or_report: a device error always reaches
+// the user (a read-only disk as SYSTEM ERROR #1, which no retry clears; an
+// I/O error as SYSTEM ERROR #5, repeated on R), any other error as its DOS
+// ERROR; the result is the errno the user was shown.
+TEST_F(CriticalErrorTest, RetryOrReportShowsEveryFailureOnce) {
+    struct Case {
+        std::vector<int> results;  // of the operation, call by call
+        std::vector<int> keys;
+        int returned;
+        std::vector<std::pair<MessageFamily, int>> shown;
+    };
+    const Case cases[] = {
+        {{0}, {}, 0, {}},
+        {{EROFS}, {'x'}, EROFS, {{MessageFamily::system_error, 1}}},
+        {{EIO, 0}, {'r'}, 0, {{MessageFamily::system_error, 5}}},
+        {{EIO, ENOSPC}, {'R', HeadlessBackend::pause}, ENOSPC, {{MessageFamily::system_error, 5}, {MessageFamily::dos_error, ENOSPC}}},
+        {{EACCES}, {HeadlessBackend::pause}, EACCES, {{MessageFamily::dos_error, EACCES}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.results.front());
+        message_log_clear();
+        for (const int k : c.keys) keys.push_key(k);
+        std::size_t calls = 0;
+        EXPECT_EQ(retry_or_report([&] { return c.results.at(calls++); }), c.returned);
+        EXPECT_EQ(calls, c.results.size());
+        EXPECT_EQ(keys.keys_left(), 0u);
+        std::vector<std::pair<MessageFamily, int>> shown;
+        for (const RaisedMessage& m : message_log()) shown.emplace_back(m.family, m.number);
+        EXPECT_EQ(shown, c.shown);
     }
 }
 

@@ -36,6 +36,16 @@ void report_file_error(int err) {
     show_dos_error(dos_code_for(err));
 }
 
+int retry_or_report(const std::function<int()>& operation) {
+    for (;;) {
+        const int err = operation();
+        if (err == 0) return 0;
+        if (retry_device_error(err)) continue;
+        report_file_error(err);  // a device error: the dialog above has shown it
+        return err;
+    }
+}
+
 std::string file_error_text(int err) {
     MessageCollector collector;
     if (device_error(err))

@@ -2,6 +2,7 @@
 // calculation, mixture, print and project files) reaches the user.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Device errors (EROFS: write-protected, EIO: general failure) belong to the
@@ -19,6 +20,13 @@ int dos_code_for(int err);
 
 // show_dos_error for errno; device errors were shown by the critical-error dialog.
 void report_file_error(int err);
+
+// Runs a file operation (a save, a removal, an open: 0 or the errno of its
+// failure) until it succeeds or fails for good: a device error goes to the
+// critical-error dialog and the operation is repeated while the user
+// answers retry; any other failure is shown by report_file_error.  Returns
+// 0, or the errno of the failure, which the user has been shown.
+int retry_or_report(const std::function<int()>& operation);
 
 // The message report_file_error shows for errno, as one line of text
 // ("DOS ERROR #6: No space left on storage device! ..."; a device error as

@@ -3,9 +3,12 @@
 // early, and the screen given back.
 #include "messages/messages.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "config/settings.h"
 #include "config/units.h"
@@ -38,8 +41,10 @@ enum class ValueShape : int8_t {
     max_beta,        // the largest beta, the calculated beta
     pressure_ratio,  // the least p2/p1 of the standard, the calculated p2/p1
     vapor_pressure,  // two absolute pressures in the pressure unit with its label
-    text,            // one text (a tag, a file name, a component, a quantity)
+    text,            // one text (a file name, a component, a quantity, a process)
     count,           // one whole number
+    two_counts,      // two whole numbers
+    tag_and_reason,  // two texts in one: the tag, a NUL byte, the reason (tag_and_reason_text)
 };
 
 struct ShapeRow {
@@ -51,12 +56,26 @@ struct ShapeRow {
 constexpr ShapeRow kShapes[] = {
     {W, 2, ValueShape::line_size},       {W, 3, ValueShape::line_size},   {W, 4, ValueShape::beta_range},
     {W, 6, ValueShape::reynolds},        {W, 7, ValueShape::reynolds},    {W, 8, ValueShape::reynolds_only},
-    {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::text},       {E, 20, ValueShape::vapor_pressure},
-    {E, 21, ValueShape::vapor_pressure}, {E, 22, ValueShape::vapor_pressure},
-    {E, 23, ValueShape::vapor_pressure}, {E, 36, ValueShape::text},      {W, 29, ValueShape::vapor_pressure},
+    {W, 12, ValueShape::max_beta},       {W, 26, ValueShape::tag_and_reason},
+    {E, 20, ValueShape::vapor_pressure}, {E, 21, ValueShape::vapor_pressure},
+    {E, 22, ValueShape::vapor_pressure}, {E, 23, ValueShape::vapor_pressure},
+    {E, 36, ValueShape::text},           {W, 29, ValueShape::vapor_pressure},
     {W, 31, ValueShape::pressure_ratio}, {W, 27, ValueShape::text},       {W, 28, ValueShape::count},
-    {E, 38, ValueShape::text},           {E, 39, ValueShape::text},
+    {E, 38, ValueShape::text},           {E, 39, ValueShape::text},       {E, 40, ValueShape::text},
+    {E, 41, ValueShape::text},           {E, 42, ValueShape::two_counts},
 };
+
+// The one text of a message that shows two: CalcMessage carries a single
+// text, so the two are kept in it apart by a NUL byte, which no text of the
+// program holds (they come as C strings).
+constexpr char text_separator = '\0';
+
+std::string tag_and_reason_text(std::string_view tag, std::string_view reason) {
+    std::string t(tag);
+    t.push_back(text_separator);
+    t.append(reason);
+    return t;
+}
 
 ValueShape shape_of(const CalcMessage& m) {
     for (const ShapeRow& row : kShapes)
@@ -109,6 +128,18 @@ public:
             set({v[0]});
             logged_ = {v[0]};
             break;
+        case ValueShape::two_counts:
+            set({v[0], v[1]});
+            logged_ = {v[0], v[1]};
+            break;
+        case ValueShape::tag_and_reason: {
+            const std::string_view both = m.text;
+            const std::size_t cut = std::min(both.find(text_separator), both.size());
+            const std::string_view tag = both.substr(0, cut);
+            set({tag, cut < both.size() ? both.substr(cut + 1) : std::string_view()});
+            logged_text_ = std::string(tag);
+            break;
+        }
         }
     }
     ShownValues(const ShownValues&) = delete;
@@ -200,20 +231,7 @@ MessageText message_text(const CalcMessage& m) {
     return text_of_layout(m.family, number, layout_message(*entry, values.args()));
 }
 
-void show_warning(int n) {
-    // The two catalogue warnings whose values come from the record.
-    if (n == 8) {
-        message_log_record(MessageFamily::warning, n);
-        const std::array<MessageArg, 1> args{calc_record.reynolds};
-        show_message(MessageFamily::warning, n, args);
-    } else if (n == 26) {
-        message_log_record(MessageFamily::warning, n);
-        const std::array<MessageArg, 1> args{text_of(calc_record.tag)};
-        show_message(MessageFamily::warning, n, args);
-    } else {
-        show_calc_message(calc_warning(n));
-    }
-}
+void show_warning(int n) { show_calc_message(calc_warning(n)); }
 
 void show_error(int n) { show_calc_message(calc_error(n)); }
 
@@ -268,10 +286,7 @@ void error_check_file(const char* name) {
 }
 
 void warn_import_failed(const char* tag, const char* reason) {
-    const char* t = tag != nullptr ? tag : "";
-    message_log_record(MessageFamily::warning, 26, {}, t);
-    const std::array<MessageArg, 2> args{t, reason != nullptr ? reason : ""};
-    show_message(MessageFamily::warning, 26, args);
+    show_calc_message(calc_warning(26, {}, tag_and_reason_text(tag != nullptr ? tag : "", reason != nullptr ? reason : "")));
 }
 
 void error_missing_database(const std::vector<std::string>& places) {
@@ -287,23 +302,12 @@ void error_missing_database(const std::vector<std::string>& places) {
     show_message(MessageFamily::error, 24, args);
 }
 
-void error_project_in_use(const std::string& holder) {
-    message_log_record(MessageFamily::error, 40, {}, holder);
-    const std::array<MessageArg, 1> args{std::string_view(holder)};
-    show_message(MessageFamily::error, 40, args);
-}
-
-void error_not_openable_project(const std::string& what) {
-    message_log_record(MessageFamily::error, 41, {}, what);
-    const std::array<MessageArg, 1> args{std::string_view(what)};
-    show_message(MessageFamily::error, 41, args);
-}
-
+void error_project_in_use(const std::string& holder) { show_calc_message(calc_error(40, {}, holder)); }
+void error_not_openable_project(const std::string& what) { show_calc_message(calc_error(41, {}, what)); }
 void error_project_path_too_long(int length, int limit) {
-    message_log_record(MessageFamily::error, 42, {static_cast<double>(length), static_cast<double>(limit)});
-    const std::array<MessageArg, 2> args{static_cast<double>(length), static_cast<double>(limit)};
-    show_message(MessageFamily::error, 42, args);
+    show_calc_message(calc_error(42, {static_cast<double>(length), static_cast<double>(limit)}));
 }
+
 void error_not_natural_gas_component(const char* name) {
     show_calc_message(calc_error(38, {}, name != nullptr ? name : ""));
 }

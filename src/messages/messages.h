@@ -65,7 +65,8 @@ void warn_natural_gas_range(const char* quantity);
 void warn_mixture_file_full(int components);
 
 // A message a calculation raised (or any message given as data): shown with
-// the values it carries, in the user's units.
+// the values it carries, in the user's units.  WARNING #26 shows two texts,
+// which its one text carries apart by a NUL byte: warn_import_failed makes it.
 void show_calc_message(const CalcMessage& m);
 // Every message of a list, in order.
 void show_calc_messages(const CalcMessages& messages);

@@ -217,7 +217,7 @@ TEST_F(MessagesTest, DosErrorsAreChosenByTheErrorCode) {
 
 TEST_F(MessagesTest, TheScreenUnderAMessageIsRestoredByteForByte) {
     const std::function<void()> raises[] = {
-        [] { show_warning(1); },        [] { show_warning(24); },    [] { show_warning(26); },
+        [] { show_warning(1); },        [] { show_warning(24); },    [] { warn_import_failed("FT-1", "Column x: y."); },
         [] { show_error(13); },         [] { show_error(102); },     [] { show_dos_error(100); },
         [] { warn_max_reynolds(1e9, "pipe"); }, [] { error_base_vapor_high(100.0); },
         [] { error_check_file("PROJECT"); },
@@ -259,15 +259,51 @@ TEST_F(MessagesTest, ConfigurationErrorsClearTheScreenAndKeepTheirBoxColour) {
     EXPECT_EQ(screen_cells(), before);
 }
 
-TEST_F(MessagesTest, CatalogueEntriesWithRecordValues) {
-    set_text(calc_record.tag, "FT-1001");
-    calc_record.reynolds = 1750.4;
+// WARNING #26 shows two texts (the tag and why its row was skipped), WARNING
+// #8 the Reynolds number it carries; as text (the check file, the commands
+// for scripts) the reason is there too.
+TEST_F(MessagesTest, CatalogueEntriesWithValues) {
     keys.push_keys({HeadlessBackend::pause, HeadlessBackend::pause});
-    show_warning(26);
-    show_warning(8);
+    warn_import_failed("FT-1001", "Column dp_max: \"abc\" is not a number.");
+    show_calc_message(calc_warning(8, {1750.4}));
     EXPECT_EQ(shown_as(13, 34, "FT-1001     "), "FT-1001     ");
     EXPECT_EQ(shown_as(12, 16, "Error encountered importing  data for tag number"), "Error encountered importing  data for tag number");
+    EXPECT_EQ(shown_as(14, 16, "Column dp_max: \"abc\" is not a number."), "Column dp_max: \"abc\" is not a number.");
     EXPECT_EQ(shown_as(13, 16, "plates is 2000.  Calculated Reynolds number is 1750.", 1), "plates is 2000.  Calculated Reynolds number is 1750.");
+    ASSERT_EQ(message_log().size(), 2u);
+    EXPECT_EQ(message_log()[0].text, "FT-1001");
+    EXPECT_TRUE(message_log()[0].values.empty());
+
+    MessageText text;
+    {
+        MessageCollector collector;
+        warn_import_failed("FT-7", "Column tag: the tag is empty.");
+        ASSERT_EQ(collector.messages().size(), 1u);
+        text = collector.messages()[0];
+    }
+    EXPECT_EQ(text.text(),
+              "Error encountered importing  data for tag number FT-7 Column tag: the tag is empty. Cannot guarantee "
+              "results of calculation.  Please check all data for this tag prior to calculating the sizing parameter!");
+}
+
+// The project-file errors with their values, on the screen and in the test
+// log as before: ERROR #40 the holder, #41 what the file is, #42 the two
+// lengths.
+TEST_F(MessagesTest, ProjectFileErrorsShowTheirValues) {
+    keys.push_keys({HeadlessBackend::pause, HeadlessBackend::pause, HeadlessBackend::pause});
+    error_project_in_use("process 4711 (quorvel)");
+    error_not_openable_project("is a directory");
+    error_project_path_too_long(612, 504);
+    EXPECT_EQ(shown_as(13, 18, "process 4711 (quorvel)"), "process 4711 (quorvel)");
+    EXPECT_EQ(shown_as(12, 16, "This file is a directory.", 1), "This file is a directory.");
+    EXPECT_EQ(shown_as(12, 15, "The path of the project file is 612 characters long.", 2),
+              "The path of the project file is 612 characters long.");
+    EXPECT_EQ(shown_as(14, 15, "504 characters.  Please use a shorter path!", 2),
+              "504 characters.  Please use a shorter path!");
+    ASSERT_EQ(message_log().size(), 3u);
+    EXPECT_EQ(message_log()[0].text, "process 4711 (quorvel)");
+    EXPECT_EQ(message_log()[1].text, "is a directory");
+    EXPECT_EQ(message_log()[2].values, (std::vector<double>{612, 504}));
 }
 
 TEST_F(MessagesTest, CollectorKeepsFullTextsAndShowsNothing) {

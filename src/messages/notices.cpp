@@ -18,11 +18,14 @@ constexpr int frame_double_vertical = 4;
 constexpr int title_centred_without_tees = 6;
 // The widest line that fits between the frame and the shadow.
 constexpr std::size_t widest = screen_cols - 8;
+// The most lines that fit: the bottom frame and the shadow below the last.
+constexpr std::size_t most_lines = screen_rows - 2 - first_row + 1;
 
 }  // namespace
 
 void show_notice(std::string_view title, std::span<const std::string> lines) {
     if (active_message_collector() != nullptr || lines.empty()) return;
+    lines = lines.first(std::min(lines.size(), most_lines));
     std::vector<PlacedLine> placed;
     std::size_t width = title.size() + 4;
     for (const std::string& l : lines) width = std::max(width, std::min(l.size(), widest));

@@ -70,8 +70,7 @@ std::string c_standard_text() {
     const StandardNames* names = standard_names(r.standard);
     // The ISO 5167 parts are named only on the meters they govern; code 4 (the
     // integral orifice's) has no text of its own.
-    const bool iso_code = r.standard == standard_iso_5167_2003 || r.standard == standard_iso_5167_3_2003 ||
-                          r.standard == standard_iso_5167_4_2003;
+    const bool iso_code = r.standard == standard_iso_5167_2003 || is_iso_5167_3_or_4(r.standard);
     const bool named = names != nullptr && (!iso_code || iso_device_of(r).has_value());
     std::string t = critical() ? "CRITICAL DROP" : named ? text(names->sheet_text) : "";
     if (r.meter_type == meter_orifice && r.meter_style == 4) t = text(ifoa_standard_text);
@@ -97,29 +96,35 @@ void method_and_base(PrintStream& out) {
 
 // ---- meter and pipe ----
 
+// Read from the top: the first row of the meter whose style and standard
+// match gives the text, so a row for one standard stands before the row for
+// any other.
 struct StyleText {
     int16_t meter_type;
     int16_t meter_style;  // 0: any style
+    int16_t standard;     // 0: any standard
     const char* text;
 };
 constexpr auto style_texts = std::to_array<StyleText>({
-    {1, 1, "CONCENTRIC"},         {1, 2, "SEGMENTAL"},        {1, 3, "ECCENTRIC"},
-    {1, 5, "HONED METER RUN"},    {1, 6, "QUADRANT ORIFICE"}, {1, 7, "CONIC ORIFICE"},
-    {2, 1, "ASME LONG RADIUS"},   {2, 2, "ASME THROAT TAP"},  {2, 3, "ISA NOZZLE"},
-    {2, 4, "ISA INLET"},          {3, 1, "MACHINED INLET"},   {3, 2, "ROUGH-CAST INLET"},
-    {3, 3, "ROUGH-WELDED INLET"}, {4, 0, "FLOW TUBE"},        {5, 0, "FLOW TUBE"},
-    {6, 0, "SPECIAL"},            {10, 0, "SPECIAL"},         {7, 0, "CYLINDRICAL THROAT"},
-    {8, 0, "TOROIDAL THROAT"},    {9, 0, "SQUARE-EDGED"},
+    {1, 1, 0, "CONCENTRIC"},         {1, 2, 0, "SEGMENTAL"},        {1, 3, 0, "ECCENTRIC"},
+    {1, 5, 0, "HONED METER RUN"},    {1, 6, 0, "QUADRANT ORIFICE"}, {1, 7, 0, "CONIC ORIFICE"},
+    // The long radius nozzle of ISO 5167-3 stands in the ASME nozzle's place.
+    {2, 1, standard_iso_5167_3_2003, "ISO LONG RADIUS"},
+    {2, 1, 0, "ASME LONG RADIUS"},   {2, 2, 0, "ASME THROAT TAP"},  {2, 3, 0, "ISA NOZZLE"},
+    {2, 4, 0, "ISA INLET"},          {3, 1, 0, "MACHINED INLET"},   {3, 2, 0, "ROUGH-CAST INLET"},
+    {3, 3, 0, "ROUGH-WELDED INLET"}, {4, 0, 0, "FLOW TUBE"},        {5, 0, 0, "FLOW TUBE"},
+    {6, 0, 0, "SPECIAL"},            {10, 0, 0, "SPECIAL"},         {7, 0, 0, "CYLINDRICAL THROAT"},
+    {8, 0, 0, "TOROIDAL THROAT"},    {9, 0, 0, "SQUARE-EDGED"},
 });
 
 const char* meter_style_text() {
     const CalcRecord& r = rec();
-    // The long radius nozzle of ISO 5167-3 stands in the ASME nozzle's place.
-    if (iso_device_of(r) == IsoDevice::long_radius_nozzle) return "ISO LONG RADIUS";
     // The integral orifice is named by its edge.
     if (r.meter_type == meter_orifice && r.meter_style == 4) return r.tap_style > 1 ? "SQUARE-EDGED" : "QUADRANT-EDGED";
     for (const StyleText& s : style_texts)
-        if (s.meter_type == r.meter_type && (s.meter_style == 0 || s.meter_style == r.meter_style)) return s.text;
+        if (s.meter_type == r.meter_type && (s.meter_style == 0 || s.meter_style == r.meter_style) &&
+            (s.standard == 0 || s.standard == r.standard))
+            return s.text;
     return "";
 }
 

@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "reports/calibration_sheet.h"
 #include "reports/pdf_library.h"
 #include "reports/sheet_values.h"
 
@@ -57,9 +58,6 @@ std::string number(double v, int decimals) {
     return buf;
 }
 
-// Output of a 4-20 mA transmitter at a fraction of its span.
-double milliamps(double fraction) { return 4.0 + 16.0 * fraction; }
-
 struct Plot {
     double left, top, right, bottom;
     double x(double fraction) const { return left + fraction * (right - left); }
@@ -91,10 +89,14 @@ void scales(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const Calibration
     const int dp_decimals = decimals_for(c.dp_max), flow_decimals = decimals_for(c.flow_max);
     for (int i = 0; i <= grid_steps; ++i) {
         const double f = static_cast<double>(i) / grid_steps;
+        // The outputs by the calibration table's law: of a linear transmitter
+        // at f of dPm, of a square-root one at f of Qm (f squared of dPm).
+        const double linear_ma = calibration_point(100.0 * f, c.dp_max, c.flow_max).linear_ma;
+        const double sqrt_ma = calibration_point(100.0 * f * f, c.dp_max, c.flow_max).sqrt_ma;
         text_at(lib, cr, p.x(f), p.bottom + 9.5, Align::centre, number(f * c.dp_max, dp_decimals));
-        text_at(lib, cr, p.x(f), p.bottom + 19.0, Align::centre, number(milliamps(f), 1));
+        text_at(lib, cr, p.x(f), p.bottom + 19.0, Align::centre, number(linear_ma, 1));
         text_at(lib, cr, p.left - 3.5, p.y(f) + 2.5, Align::right, number(f * c.flow_max, flow_decimals));
-        text_at(lib, cr, p.right + 3.5, p.y(f) + 2.5, Align::left, number(milliamps(f), 1));
+        text_at(lib, cr, p.right + 3.5, p.y(f) + 2.5, Align::left, number(sqrt_ma, 1));
     }
     // The units of the two rows, clear of the first values centred under the
     // plot's left edge.
@@ -133,11 +135,20 @@ void dot(const PdfLibrary& lib, cairo_t* cr, double x, double y) {
     lib.cairo_fill(cr);
 }
 
+// The normal operating point as fractions of the maximum differential and
+// flow; none outside the range, where it is neither drawn nor keyed.
+struct Fractions {
+    double dp, flow;
+};
+std::optional<Fractions> normal_fractions(const CalibrationCurve& c) {
+    const Fractions f{c.dp_norm / c.dp_max, c.flow_norm / c.flow_max};
+    if (!(f.dp >= 0.0 && f.dp <= 1.0 && f.flow >= 0.0 && f.flow <= 1.0)) return std::nullopt;
+    return f;
+}
+
 // The normal operating point on the curve, with thin lines to both scales.
-void normal_point(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const CalibrationCurve& c) {
-    const double fx = c.dp_norm / c.dp_max, fy = c.flow_norm / c.flow_max;
-    if (!(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)) return;  // outside the range: not drawn
-    const double x = p.x(fx), y = p.y(fy);
+void normal_point(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const Fractions& normal) {
+    const double x = p.x(normal.dp), y = p.y(normal.flow);
     lib.cairo_set_source_rgb(cr, normal_rgb[0], normal_rgb[1], normal_rgb[2]);
     lib.cairo_set_line_width(cr, 0.5);
     lib.cairo_move_to(cr, p.left, y);
@@ -149,7 +160,7 @@ void normal_point(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const Calib
 
 // The key, in the plot's top left corner, which the rising curve leaves
 // empty.
-void legend(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const CalibrationCurve& c) {
+void legend(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const CalibrationCurve& c, bool normal_shown) {
     const double x = p.left + 8.0, y = p.top + 12.0;
     set_size(lib, cr, label_size);
     lib.cairo_set_source_rgb(cr, curve_rgb[0], curve_rgb[1], curve_rgb[2]);
@@ -160,8 +171,7 @@ void legend(const PdfLibrary& lib, cairo_t* cr, const Plot& p, const Calibration
     const std::string symbol(1, c.flow_symbol);
     lib.cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     text_at(lib, cr, x + 14.0, y, Align::left, "square-root law, " + symbol + " = " + symbol + "m \u221A(dP / dPm)");
-    const double fx = c.dp_norm / c.dp_max, fy = c.flow_norm / c.flow_max;
-    if (!(fx >= 0.0 && fx <= 1.0 && fy >= 0.0 && fy <= 1.0)) return;
+    if (!normal_shown) return;
     lib.cairo_set_source_rgb(cr, normal_rgb[0], normal_rgb[1], normal_rgb[2]);
     dot(lib, cr, x + 2.0, y + 8.5);
     lib.cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
@@ -199,8 +209,9 @@ void draw_calibration_curve(const PdfLibrary& lib, cairo_t* cr, const ChartBox& 
     grid(lib, cr, p);
     scales(lib, cr, p, c);
     curve(lib, cr, p);
-    normal_point(lib, cr, p, c);
-    legend(lib, cr, p, c);
+    const std::optional<Fractions> normal = normal_fractions(c);
+    if (normal) normal_point(lib, cr, p, *normal);
+    legend(lib, cr, p, c, normal.has_value());
     lib.cairo_restore(cr);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/program_title.h"
 #include "platform/text_encoding.h"
+#include "reports/box_stems.h"
 #include "reports/calibration_curve.h"
 #include "reports/form_geometry.h"
 #include "reports/pdf_library.h"
@@ -30,28 +31,10 @@ constexpr unsigned long no_glyph = ~0UL;
 
 // The single-line box-drawing characters of code page 437 (the default form
 // characters and the labels' vertical bar) are drawn as real lines, so that
-// the boxes join at any size and resolution: each character is the lines
-// from the middle of its cell to the cell's edges named here.  Every other
+// the boxes join at any size and resolution: each character is its stems,
+// the lines from the middle of its cell to the cell's edges.  Every other
 // character is a glyph of the sheet font.
-enum Stem : unsigned char { stem_up = 1, stem_down = 2, stem_left = 4, stem_right = 8 };
-struct BoxCharacter {
-    unsigned char code;
-    unsigned char stems;
-};
-constexpr BoxCharacter box_characters[] = {
-    {0xB3, stem_up | stem_down},             {0xB4, stem_up | stem_down | stem_left},
-    {0xBF, stem_down | stem_left},           {0xC0, stem_up | stem_right},
-    {0xC1, stem_up | stem_left | stem_right}, {0xC2, stem_down | stem_left | stem_right},
-    {0xC3, stem_up | stem_down | stem_right}, {0xC4, stem_left | stem_right},
-    {0xC5, stem_up | stem_down | stem_left | stem_right},
-    {0xD9, stem_up | stem_left},             {0xDA, stem_down | stem_right},
-};
-
-constexpr std::array<unsigned char, 256> stems_of = [] {
-    std::array<unsigned char, 256> t{};
-    for (const BoxCharacter& b : box_characters) t[b.code] = b.stems;
-    return t;
-}();
+constexpr const std::array<unsigned char, 256>& stems_of = single_line_stems;
 
 unsigned char stems_at(const std::vector<std::string>& lines, std::size_t row, std::size_t col) {
     if (row >= lines.size() || col >= lines[row].size()) return 0;

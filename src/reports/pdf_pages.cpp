@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <initializer_list>
 
 #include "config/options_file.h"
 #include "config/settings.h"
+#include "reports/box_stems.h"
 #include "reports/form_geometry.h"
 
 namespace {
@@ -23,24 +23,15 @@ constexpr double footer_room = 0.45 * points_per_inch;
 // The printable pitch range; a damaged settings file gets the default.
 constexpr double pitch_min = 1.0, pitch_default = 10.0;
 
-// The CP437 code of vertical bars that some labels carry whatever the form
-// characters are.
-constexpr unsigned char label_vertical = 0xB3;
-
 unsigned char form(FormChar which) { return static_cast<unsigned char>(form_char(which)); }
 
-bool is_one_of(unsigned char c, std::initializer_list<FormChar> chars) {
-    return std::any_of(chars.begin(), chars.end(), [c](FormChar f) { return form(f) == c; });
-}
-// Characters whose line goes on down into the next row, or up into the row
-// above.
-bool stem_down(unsigned char c) {
-    return c == label_vertical || is_one_of(c, {form_vertical, form_top_left, form_top_middle, form_top_right,
-                                                form_middle_left, form_middle, form_middle_right});
-}
-bool stem_up(unsigned char c) {
-    return c == label_vertical || is_one_of(c, {form_vertical, form_bottom_left, form_bottom_middle,
-                                                form_bottom_right, form_middle_left, form_middle, form_middle_right});
+// True when c, a form character of the settings or a label's bar, has the
+// stem: its line goes on down into the next row, or up into the row above.
+bool has_stem(unsigned char c, Stem stem) {
+    if (c == label_vertical) return true;  // both ways
+    for (std::size_t f = 0; f < form_char_stems.size(); ++f)
+        if ((form_char_stems[f] & stem) != 0 && form(static_cast<FormChar>(f)) == c) return true;
+    return false;
 }
 
 unsigned char first_of(const std::string& line) { return line.empty() ? 0 : static_cast<unsigned char>(line[0]); }
@@ -53,12 +44,11 @@ bool opens(const std::string& line) {
 
 // A rule as wide as the form, with a tee wherever `line` has a line going
 // into it.
-std::string rule_against(const std::string& line, FormChar left, FormChar tee, FormChar right,
-                         bool (*joins)(unsigned char)) {
+std::string rule_against(const std::string& line, FormChar left, FormChar tee, FormChar right, Stem joins) {
     const std::size_t width = static_cast<std::size_t>(form_geometry().width) + 3;
     std::string rule(width, static_cast<char>(form(form_horizontal)));
     for (std::size_t j = 1; j + 1 < width && j < line.size(); ++j)
-        if (joins(static_cast<unsigned char>(line[j]))) rule[j] = static_cast<char>(form(tee));
+        if (has_stem(static_cast<unsigned char>(line[j]), joins)) rule[j] = static_cast<char>(form(tee));
     rule.front() = static_cast<char>(form(left));
     rule.back() = static_cast<char>(form(right));
     return rule;

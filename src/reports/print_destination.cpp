@@ -159,27 +159,19 @@ std::unique_ptr<PrintStream> open_printer() {
 }
 
 std::unique_ptr<PrintStream> open_print_file(const std::string& path, bool append) {
-    for (;;) {
-        std::string old;
-        int err = writable(path);
-        if (!err && append) err = read_old_content(path, old);
-        if (!err) return std::make_unique<FilePrint>(path, std::move(old));
-        if (!retry_device_error(err)) {
-            report_file_error(err);
-            return nullptr;
-        }
-    }
+    std::string old;
+    const int err = retry_or_report([&] {
+        old.clear();
+        const int e = writable(path);
+        return e == 0 && append ? read_old_content(path, old) : e;
+    });
+    if (err != 0) return nullptr;
+    return std::make_unique<FilePrint>(path, std::move(old));
 }
 
 std::unique_ptr<PrintStream> open_pdf_file(const std::string& path) {
-    for (;;) {
-        const int err = writable(path);
-        if (!err) return std::make_unique<PdfFilePrint>(path);
-        if (!retry_device_error(err)) {
-            report_file_error(err);
-            return nullptr;
-        }
-    }
+    if (retry_or_report([&path] { return writable(path); }) != 0) return nullptr;
+    return std::make_unique<PdfFilePrint>(path);
 }
 
 void count_print() {
@@ -204,14 +196,7 @@ std::unique_ptr<PrintStream> open_print_destination(PrintDestination where) {
 
 bool write_print_file(const std::string& path, std::string_view content) {
     const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
-    for (;;) {
-        const int err = replace_file(path, bytes);
-        if (err == 0) break;
-        if (!retry_device_error(err)) {
-            report_file_error(err);
-            return false;
-        }
-    }
+    if (retry_or_report([&] { return replace_file(path, bytes); }) != 0) return false;
     // Where the sheet went: nothing on the screen shows it.
     const std::vector<std::string> lines{
         "The sheet was written to " + base_name(path) + ".",

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <type_traits>
 #include <string_view>
 
 #include "config/settings.h"
@@ -51,8 +54,96 @@ std::string real_in_field(const std::string& piece, bool has_width, double v) {
     return fitted_number(piece.c_str(), v);
 }
 
-// The text of a field or centred line: at most 255 characters.
-std::string format_text(const char* format, va_list args) {
+// One conversion of a format: "%", its flags, width and precision (a * of
+// either already replaced by the number it took), its length and its letter.
+struct Conversion {
+    std::string spec;       // "%" flags width .precision, without length and letter
+    std::string length;     // "", "h", "hh", "l", "ll" or "z"
+    char letter = 0;
+    bool has_width = false;
+    std::size_t end = 0;    // the position after the letter
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the conversion that starts at f[i] (a "%"), taking the int
+// argument of a * width or precision; nullopt when the format ends inside it.
+std::optional<Conversion> read_conversion(std::string_view f, std::size_t i, va_list& args) {
+    Conversion c;
+    c.spec = "%";
+    std::size_t j = i + 1;
+    while (j < f.size() && std::string_view("-+ #0").find(f[j]) != std::string_view::npos) c.spec.push_back(f[j++]);
+    if (j < f.size() && f[j] == '*') {
+        c.spec += std::to_string(va_arg(args, int));  // a negative width is the - flag with its size, as in printf
+        c.has_width = true;
+        ++j;
+    } else {
+        const std::size_t from = j;
+        while (j < f.size() && is_digit(f[j])) ++j;
+        c.has_width = j > from;
+        c.spec.append(f.substr(from, j - from));
+    }
+    if (j < f.size() && f[j] == '.') {
+        ++j;
+        if (j < f.size() && f[j] == '*') {
+            const int precision = va_arg(args, int);
+            if (precision >= 0) c.spec += "." + std::to_string(precision);  // a negative one is none
+            ++j;
+        } else {
+            const std::size_t from = j;
+            while (j < f.size() && is_digit(f[j])) ++j;
+            c.spec += "." + std::string(f.substr(from, j - from));
+        }
+    }
+    while (j < f.size() && std::string_view("hlz").find(f[j]) != std::string_view::npos) c.length.push_back(f[j++]);
+    if (j >= f.size()) return std::nullopt;
+    c.letter = f[j];
+    c.end = j + 1;
+    return c;
+}
+
+// A whole number of the conversion's length, signed or not.
+template <typename Signed, typename Unsigned>
+std::string whole_number(const std::string& piece, bool is_signed, va_list& args) {
+    if (is_signed) return printf_one(piece, va_arg(args, Signed));
+    return printf_one(piece, va_arg(args, Unsigned));
+}
+
+// The conversion with its argument; nullopt for one this formatter does not
+// take, whose argument's type it cannot know.
+std::optional<std::string> convert(const Conversion& c, va_list& args) {
+    const std::string piece = c.spec + c.length + c.letter;
+    const std::string_view integers = "diuoxX";
+    if (integers.find(c.letter) != std::string_view::npos) {
+        const bool is_signed = c.letter == 'd' || c.letter == 'i';
+        if (c.length.empty() || c.length == "h" || c.length == "hh")
+            return whole_number<int, unsigned>(piece, is_signed, args);  // promoted to int
+        if (c.length == "l") return whole_number<long, unsigned long>(piece, is_signed, args);
+        if (c.length == "ll") return whole_number<long long, unsigned long long>(piece, is_signed, args);
+        if (c.length == "z") return whole_number<std::make_signed_t<std::size_t>, std::size_t>(piece, is_signed, args);
+        return std::nullopt;
+    }
+    if (std::string_view("feEgG").find(c.letter) != std::string_view::npos) {
+        if (!c.length.empty() && c.length != "l") return std::nullopt;
+        return real_in_field(c.spec + c.letter, c.has_width, va_arg(args, double));
+    }
+    if (!c.length.empty()) return std::nullopt;  // wide characters and strings
+    if (c.letter == 'c') return printf_one(piece, va_arg(args, int));
+    if (c.letter == 's') return printf_one(piece, va_arg(args, const char*));
+    return std::nullopt;
+}
+
+// The text of a field or centred line: at most 255 characters.  The
+// conversions are those of printf for whole numbers (d i u o x X, with the
+// lengths h hh l ll z), reals (f e g E G) and c and s, with flags, a width
+// and a precision (either may be *).  At any other conversion the rest of the
+// format is copied as written and no further argument is taken: the line
+// shows the fault instead of reading arguments as the wrong types.
+std::string format_text(const char* format, va_list caller_args) {
+    // A copy of its own, so that the helpers can take it by reference (a
+    // va_list parameter may be a pointer in disguise).
+    va_list args;
+    va_copy(args, caller_args);
     std::string out;
     const std::string_view f = format;
     std::size_t i = 0;
@@ -66,39 +157,16 @@ std::string format_text(const char* format, va_list args) {
             i += 2;
             continue;
         }
-        // %[flags][width][.precision][length]conversion
-        std::size_t j = i + 1;
-        while (j < f.size() && std::string_view("-+ #0").find(f[j]) != std::string_view::npos) ++j;
-        const std::size_t width_start = j;
-        while (j < f.size() && f[j] >= '0' && f[j] <= '9') ++j;
-        const bool has_width = j > width_start;
-        if (j < f.size() && f[j] == '.') {
-            ++j;
-            while (j < f.size() && f[j] >= '0' && f[j] <= '9') ++j;
-        }
-        bool is_long = false;
-        while (j < f.size() && (f[j] == 'l' || f[j] == 'h')) is_long = is_long || f[j++] == 'l';
-        if (j >= f.size()) break;
-        std::string piece(f.substr(i, j - i));
-        piece.erase(std::remove_if(piece.begin(), piece.end(), [](char c) { return c == 'l' || c == 'h'; }), piece.end());
-        const char conversion = f[j];
-        piece.push_back(conversion);
-        switch (conversion) {
-        case 'f': case 'e': case 'g': case 'E': case 'G':
-            out += real_in_field(piece, has_width, va_arg(args, double));
-            break;
-        case 'd': case 'i':
-            if (is_long) out += printf_one(piece.insert(piece.size() - 1, "l"), va_arg(args, long));
-            else out += printf_one(piece, va_arg(args, int));
-            break;
-        case 'c': out += printf_one(piece, va_arg(args, int)); break;
-        case 's': out += printf_one(piece, va_arg(args, const char*)); break;
-        default:  // no other conversion is printed: the format as written
-            out.append(f.substr(i, j + 1 - i));
+        const std::optional<Conversion> c = read_conversion(f, i, args);
+        const std::optional<std::string> text = c ? convert(*c, args) : std::nullopt;
+        if (!text) {
+            out.append(f.substr(i));
             break;
         }
-        i = j + 1;
+        out += *text;
+        i = c->end;
     }
+    va_end(args);
     if (out.size() > line_text_max) out.resize(line_text_max);
     return out;
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -98,6 +100,32 @@ TEST_F(PrintPrimitivesTest, FieldTextIsCutAt255Characters) {
     PrintCapture out;
     print_field_line(out, "%s", std::string(300, 'q').c_str());
     EXPECT_EQ(line_of(out), vertical + std::string(" ") + std::string(255, 'q'));
+}
+
+// Each conversion takes its argument, of its type, in order, as printf
+// does; at a conversion the formatter does not take the rest of the format
+// is printed as written and no argument after it is read.
+TEST_F(PrintPrimitivesTest, FieldTextTakesEveryConversionWithItsArgument) {
+    set_form(0.25, 0.25, 17.0);
+    const auto text_of_line = [this](const PrintCapture& out) {
+        std::string line = line_of(out).substr(2);
+        while (!line.empty() && (line.back() == ' ' || line.back() == vertical)) line.pop_back();
+        return line;
+    };
+#define WHOLE_AND_STAR "%u|%5x|%lX|%o|%*d|%-*s|%.*f|%zu|%lld|%hd|%c|%s"
+    PrintCapture out;
+    print_field_line(out, WHOLE_AND_STAR, 4000000000u, 255u, 0xABCDEFUL, 8u, 6, -42, 4, "ab", 2, 3.14159,
+                     std::size_t{12345}, -9000000000LL, static_cast<short>(7), 'Q', "end");
+    char expected[256];
+    std::snprintf(expected, sizeof expected, WHOLE_AND_STAR, 4000000000u, 255u, 0xABCDEFUL, 8u, 6, -42, 4, "ab", 2,
+                  3.14159, std::size_t{12345}, -9000000000LL, static_cast<short>(7), 'Q', "end");
+#undef WHOLE_AND_STAR
+    EXPECT_EQ(text_of_line(out), expected);
+
+    int x = 0;
+    PrintCapture stopped;
+    print_field_line(stopped, "%d then %p and %s", 5, static_cast<void*>(&x), "never read");
+    EXPECT_EQ(text_of_line(stopped), "5 then %p and %s");
 }
 
 TEST_F(PrintPrimitivesTest, RulesHeadingsAndCentredLines) {

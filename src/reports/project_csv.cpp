@@ -39,6 +39,7 @@ enum class Unit {
     vapor,       // Mw of a gas; Pv or the vapour density of a liquid
     quad_r,      // K0, or the quadrant-edge radius of a quadrant plate
 };
+constexpr std::size_t unit_count = static_cast<std::size_t>(Unit::quad_r) + 1;
 
 // A computed column is no field: a result of the calculation written for the
 // spreadsheet and passed over by the import.
@@ -297,13 +298,13 @@ const T& member(const CalcRecord& r, const Column& c) {
 
 // The computed figures of a calculated record: nullopt where the tag is not
 // calculated or its meter and standard state no figure.
-std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec) {
+std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec, const UncertaintySettings& inputs) {
     std::array<std::optional<double>, 6> f{};
     if (rec.calculated != 1) return f;
     const CoefficientUncertainty u = iso_5167_uncertainty(rec);
     if (u.c_known) f[static_cast<std::size_t>(Figure::c_uncertainty)] = u.c_pct;
     if (u.y_known) f[static_cast<std::size_t>(Figure::y_uncertainty)] = u.y_pct;
-    const TagUncertainty t = tag_uncertainty(rec, uncertainty_settings());
+    const TagUncertainty t = tag_uncertainty(rec, inputs);
     if (t.status != TagUncertaintyStatus::given) return f;
     f[static_cast<std::size_t>(Figure::normal_combined)] = t.normal.budget.combined_pct;
     f[static_cast<std::size_t>(Figure::normal_expanded)] = t.normal.budget.expanded_pct;
@@ -314,36 +315,27 @@ std::array<std::optional<double>, 6> computed_figures(const CalcRecord& rec) {
 
 // ---- texts ----
 
-// A text of the file as CP437 into a slot of `size` bytes; false when it
-// holds a character CP437 lacks, a control character other than a line
-// break, a broken sequence, or more than the slot takes.  Plain ASCII, the
-// common case, is copied as it is.
-bool text_from_file(std::string_view utf8, char* slot, std::size_t size) {
+enum class TextFault { none, control, unknown, too_long };
+
+bool is_control(unsigned char u) { return u < 0x20 || u == 0x7F; }
+
+// A text of the file as CP437 into a slot of `size` bytes, or why not: a
+// control character (a line break, a tab: every text slot holds one line,
+// which the screens and the sheets show as it is), a character CP437 lacks
+// or a broken sequence, more than the slot takes.  Plain ASCII, the common
+// case, is copied as it is.
+TextFault text_from_file(std::string_view utf8, char* slot, std::size_t size) {
     bool plain = true;
     for (const char ch : utf8) {
         const auto u = static_cast<unsigned char>(ch);
-        if (u >= 0x80 || (u < 0x20 && u != '\n')) {
-            plain = false;
-            break;
-        }
+        if (is_control(u)) return TextFault::control;
+        plain = plain && u < 0x80;
     }
-    if (plain) {
-        if (utf8.size() >= size) return false;
-        std::memcpy(slot, utf8.data(), utf8.size());
-        slot[utf8.size()] = '\0';
-        return true;
-    }
-    std::string out;
-    for (;;) {
-        const auto br = utf8.find('\n');
-        out += utf8_to_cp437(utf8.substr(0, br), '\0');
-        if (br == std::string_view::npos) break;
-        out.push_back('\n');
-        utf8.remove_prefix(br + 1);
-    }
-    if (out.find('\0') != std::string::npos || out.size() >= size) return false;
+    const std::string out = plain ? std::string(utf8) : utf8_to_cp437(utf8, '\0');
+    if (out.find('\0') != std::string::npos) return TextFault::unknown;  // also a C1 control character
+    if (out.size() >= size) return TextFault::too_long;
     std::memcpy(slot, out.c_str(), out.size() + 1);
-    return true;
+    return TextFault::none;
 }
 
 // The new-record defaults on an empty record: a column the file leaves out
@@ -386,10 +378,18 @@ std::string csv_header() {
     return out;
 }
 
-std::string csv_row(const CalcRecord& rec) {
+CsvRowWriter::CsvRowWriter() : inputs_(uncertainty_settings()) {
+    fixed_.reserve(unit_count);
+    for (std::size_t u = 0; u < unit_count; ++u) fixed_.push_back(current_conversion(static_cast<Unit>(u), CalcRecord{}));
+}
+
+std::string csv_row(const CalcRecord& rec) { return CsvRowWriter().row(rec); }
+
+std::string CsvRowWriter::row(const CalcRecord& rec) const {
     std::string out;
     bool first = true;
-    const auto figures = computed_figures(rec);
+    const auto figures = computed_figures(rec, inputs_);
+    const CsvConversion flow = current_conversion(Unit::flow, rec);
     for (const Column& c : kColumns) {
         if (!first) out.push_back(',');
         first = false;
@@ -415,7 +415,8 @@ std::string csv_row(const CalcRecord& rec) {
             // "nan"; so is a pressure or temperature never entered (held as
             // 0), which the screens also show as 0 whatever the scale.
             const bool unset = x == 0.0 && (u == Unit::gauge_p || u == Unit::temp);
-            if (std::isfinite(x) && !unset) out += number_text(x, current_conversion(u, rec), rec.atm_pressure);
+            const CsvConversion& conv = u == Unit::flow ? flow : fixed_[static_cast<std::size_t>(u)];
+            if (std::isfinite(x) && !unset) out += number_text(x, conv, rec.atm_pressure);
             if (row_dependent(c.unit)) {
                 out.push_back(',');
                 put_field(out, label_of(u, rec));
@@ -578,9 +579,11 @@ std::string CsvImporter::State::row(const std::vector<std::string>& fields, Calc
             break;
         }
         case Kind::text:
-            if (!text_from_file(f, &member<char>(rec, c), c.size)) {
-                if (f.size() >= c.size) return at() + "longer than " + std::to_string(c.size - 1) + " characters.";
-                return at() + "a character the program cannot hold.";
+            switch (text_from_file(f, &member<char>(rec, c), c.size)) {
+            case TextFault::none: break;
+            case TextFault::control: return at() + "a control character (a line break, a tab).";
+            case TextFault::unknown: return at() + "a character the program cannot hold.";
+            case TextFault::too_long: return at() + "longer than " + std::to_string(c.size - 1) + " characters.";
             }
             break;
         case Kind::f64: {

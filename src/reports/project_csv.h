@@ -21,11 +21,28 @@
 #include <string_view>
 #include <vector>
 
+#include "config/uncertainty_settings.h"
 #include "record/calculation_record.h"
 #include "reports/csv_reader.h"
+#include "reports/csv_units.h"
 
 // The header row and one row per record, each line ended by CR LF.
 std::string csv_header();
+
+// The rows of one export.  What every row shares (the conversions of the
+// fixed units in the current unit system, the input uncertainties of the
+// flow-rate budget) is worked out once, when the writer is made.
+class CsvRowWriter {
+public:
+    CsvRowWriter();
+    std::string row(const CalcRecord& rec) const;
+
+private:
+    std::vector<CsvConversion> fixed_;  // by the column's unit; the flow's follows the row
+    UncertaintySettings inputs_;
+};
+
+// One row alone (a writer made for it).
 std::string csv_row(const CalcRecord& rec);
 
 enum class CsvStatus {
@@ -66,7 +83,8 @@ using CsvOnSkip = std::function<void(const CsvSkip&)>;
 // system has, a column twice, or no tag; then each row (read_rows) that
 // reads whole (the header's column count, every number in plain decimal,
 // finite and within its field's range, every code a whole number within
-// its range, every text within its slot, a tag that is not blank) is given
+// its range, every text within its slot and free of control characters
+// such as a line break, a tag that is not blank) is given
 // to `accept` as a record with `calculated` 0, built on the new-record
 // defaults for the columns the file does not have.  A row that does not
 // read is skipped and told to on_skip.  `accept` returns false to stop.  A

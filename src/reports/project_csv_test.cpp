@@ -32,7 +32,7 @@ std::vector<CalcRecord> sample_tags() {
     load_natural_gas_orifice(tags[0]);
     set_text(tags[0].tag, "FT-101");
     set_text(tags[0].service, "Fuel gas, \"north\" header");  // a comma and quotes
-    set_text(tags[0].ds_note1, "Line one\nline two");          // a line break inside a text
+    set_text(tags[0].ds_note1, "Line one, line two");          // a comma inside a text
     tags[0].calculated = 1;
     tags[0].bore = 2.661;
 
@@ -283,6 +283,7 @@ TEST_F(ProjectCsvEnglish, FilesFromOutsideAreReadStrictly) {
         int repeated;
     };
     const std::string not_a_number = "\" is not a number.";
+    const std::string control = "a control character (a line break, a tab).";
     const Case cases[] = {
         // The last row of a tag wins, and the repeat is counted, not the tag twice.
         {"repeated_tag.csv", CsvStatus::ok, "", {"FT-1", "FT-2", "FT-1"}, {}, 2, 1},
@@ -310,6 +311,12 @@ TEST_F(ProjectCsvEnglish, FilesFromOutsideAreReadStrictly) {
          {{"STONE", "Column flow_max unit: \"stone/h\" is no unit of this field."}}, 1, 0},
         {"mixed_units.csv", CsvStatus::ok, "", {"FT-MIX"},
          {{"FT-KG", "Column flow_max unit: \"kg/h\" is no unit of this field."}}, 1, 0},
+        // Every text is one line on the screens and the sheets.
+        {"control_characters.csv", CsvStatus::ok, "", {"GOOD"},
+         {{"LF", "Column service: " + control}, {"CR", "Column service: " + control},
+          {"TAB", "Column service: " + control}, {"DEL", "Column service: " + control},
+          {"NOTE-LF", "Column ds_note1: " + control}},
+         1, 0},
     };
     for (const Case& c : cases) {
         const Imported got = import_fixture(c.file);

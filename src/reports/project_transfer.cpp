@@ -5,13 +5,14 @@
 ProjectExport export_project_csv(ProjectFile& project) {
     ProjectExport out;
     out.text = csv_header();
+    const CsvRowWriter rows;
     out.read = project.for_each_tag([&](const ProjectTagInfo& t, const CalcFileBytes* bytes) {
         CalcRecord rec{};
         if (bytes == nullptr || decode_calc_file(*bytes, rec) != CalcFileStatus::ok) {
             out.damaged.push_back(t.tag);
             return true;
         }
-        out.text += csv_row(rec);
+        out.text += rows.row(rec);
         ++out.exported;
         return true;
     });

@@ -384,6 +384,12 @@ TEST_F(Sheets, StandardTextsOnBothSheets) {
     r.meter_style = 1;
     r.standard = standard_iso_5167_2003;
     EXPECT_TRUE(has_line_containing(calculation_sheet(), "C-std:" + std::string(25, ' ')));
+    // The long radius nozzle's style by its standard.
+    EXPECT_TRUE(has_line_containing(calculation_sheet(), "Meter Style:  ASME LONG RADIUS "));
+    r.standard = standard_iso_5167_3_2003;
+    EXPECT_TRUE(has_line_containing(calculation_sheet(), "Meter Style:  ISO LONG RADIUS "));
+    r.meter_style = 3;
+    EXPECT_TRUE(has_line_containing(calculation_sheet(), "Meter Style:  ISA NOZZLE "));
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
-// The CALCULATION MENU of the File pull-down.
+// The CALCULATION MENU of the File pull-down, and the question an unsaved
+// tag raises before it is dropped.
 #include <array>
+#include <string>
+#include <string_view>
 
+#include "config/settings.h"
 #include "dialogs/calc_file_dialogs.h"
+#include "dialogs/pipe_id_dialog.h"
 #include "record/calc_file.h"
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
+#include "screen/screen.h"
 #include "shell/command_support.h"
 #include "shell/file_commands.h"
 #include "shell/today.h"
-#include "dialogs/pipe_id_dialog.h"
 
 namespace {
 
@@ -22,6 +27,11 @@ void load_new_record() {
     record_new_defaults();
     lookup_pipe_id(calc_record.nominal_pipe_dia, calc_record.schedule);
 }
+
+// The window over the exit box that names an unsaved tag.
+constexpr int discard_top = 7, discard_left = 18, discard_right = 62;
+constexpr int discard_frame = 4;        // double vertical lines, as the messages
+constexpr int discard_title_style = 6;  // centred in the top line, no tees
 
 // Clears what the main screen fills in from the inputs each time it draws.
 void clear_derived(CalcRecord& r) {
@@ -45,6 +55,22 @@ bool record_has_entries() {
     return encode_calc_file(current) != encode_calc_file(fresh);
 }
 
+bool tag_unsaved() { return saved_flag == 0 && record_has_entries(); }
+
+int ask_naming_unsaved_tag(const std::function<int()>& ask) {
+    const std::string_view tag = text_of(calc_record.tag);
+    const std::string line = tag.find_first_not_of(' ') == std::string_view::npos
+                                 ? "The tag on the screen has not been saved!"
+                                 : "Tag " + std::string(tag) + " has not been saved!";
+    Window w;
+    window_dn(discard_frame, w, discard_top, discard_left, discard_top + 2, discard_right, settings.attr_alert, true);
+    window_title(discard_title_style, w, discard_unsaved_question, settings.attr_alert);
+    print_centered(discard_top + 1, settings.attr_alert, "%s", line.c_str());
+    const int answer = ask();
+    window_up(w);
+    return answer;
+}
+
 void save_calculation_command(MenuBar&) {
     // Only the " SAVED " indicator changes; the values stay as shown.
     if (save_calculation_file() == 1) redraw();
@@ -57,7 +83,7 @@ void retrieve_calculation_command(MenuBar&) {
 void delete_calculation_command(MenuBar&) { delete_calculation_file(); }
 
 void new_calculation_command(MenuBar&) {
-    if (saved_flag == 0 && record_has_entries() && !confirm_discard_unsaved()) return;
+    if (tag_unsaved() && !confirm_discard_unsaved()) return;
     load_new_record();
     last_flow_equation = calc_record.flow_equation;
     prev_meter_type = 0;

@@ -1,6 +1,8 @@
 // Commands of the File pull-down that live in the shell.
 #pragma once
 
+#include <functional>
+
 #include "screen/menus.h"
 
 // "Yes" in the "EXIT TO DOS?" box: ends the main loop and clears the screen.
@@ -18,6 +20,13 @@ void new_calculation_command(MenuBar& bar);
 // anything but what the main screen derives as it draws (descriptions,
 // operating point).
 bool record_has_entries();
+// True when the tag on the screen holds entries that are not saved: New
+// calculation and leaving the program ask before they drop it.
+bool tag_unsaved();
+// Leaving the program with an unsaved tag: runs `ask` (the exit box) under a
+// window titled with New calculation's question, "DISCARD UNSAVED TAG?",
+// that names the tag; returns what `ask` returns.
+int ask_naming_unsaved_tag(const std::function<int()>& ask);
 
 // The PROJECT MENU: one project file open at a time.  Open and Erase are
 // refused with ERROR #33 while a project is open (so is New, whose project

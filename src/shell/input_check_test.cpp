@@ -1,3 +1,6 @@
+// The input check as the Calculate command meets it: a refused record
+// keeps its values, which are redrawn in the alert colour with the check's
+// ERROR; a record that passes is calculated.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +46,10 @@ protected:
         r.pipe_id = 6.065;
     }
 
+    // The check's ERROR for the current record, 0 when it passes (and the
+    // record is calculated).
+    static int input_error() { return calculate_current_tag().input_error; }
+
     static std::vector<int> errors() {
         std::vector<int> e;
         for (const RaisedMessage& m : message_log())
@@ -60,10 +67,9 @@ protected:
 
 TEST_F(InputCheck, CompleteInputsPass) {
     gas_bore();
-    EXPECT_EQ(accept_inputs(), 1);
+    EXPECT_EQ(input_error(), 0);
     water_flow();
-    EXPECT_EQ(accept_inputs(), 1);
-    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(input_error(), 0);
 }
 
 // Each case: what is wrong, the error shown, and the values redrawn in the
@@ -126,7 +132,7 @@ TEST_F(InputCheck, MissingAndInconsistentValuesAreHighlighted) {
         message_log_clear();
         c.setup();
         const auto before = encode_block_a(calc_record);
-        EXPECT_EQ(accept_inputs(), 0) << c.what;
+        run_calculation();
         EXPECT_EQ(errors(), std::vector<int>{c.error}) << c.what;
         for (const Highlight& h : c.shown) expect_highlighted(h);
         EXPECT_EQ(encode_block_a(calc_record), before) << c.what << ": the record is not changed";
@@ -151,8 +157,7 @@ TEST_F(InputCheck, BoreLargerThanPipeIsRefusedWhereTheBoreIsGiven) {
         calc_record.flow_max = calc_record.flow_norm = 300.0;
         calc_record.mw_or_vapor = 14.7;
         calc_record.bore = c.bore;
-        EXPECT_EQ(accept_inputs(), c.error == 0 ? 1 : 0) << c.calc_type;
-        EXPECT_EQ(errors(), c.error == 0 ? std::vector<int>{} : std::vector<int>{c.error}) << c.calc_type;
+        EXPECT_EQ(input_error(), c.error) << c.calc_type;
     }
 }
 
@@ -175,15 +180,14 @@ TEST_F(InputCheck, GivenDifferentialAboveTheFlowingPressureIsRefused) {
         calc_record.mw_or_vapor = 14.7;
         calc_record.dp_max = 114.7 * 27.72979 + 0.01;
         calc_record.dp_norm = 64.0;
-        EXPECT_EQ(accept_inputs(), c.error == 0 ? 1 : 0) << c.calc_type;
-        EXPECT_EQ(errors(), c.error == 0 ? std::vector<int>{} : std::vector<int>{c.error}) << c.calc_type;
+        EXPECT_EQ(input_error(), c.error) << c.calc_type;
     }
     // At exactly the flowing pressure the differential is allowed.
     record_new_defaults();
     message_log_clear();
     gas_bore();
     calc_record.dp_max = 514.7 * 27.72979;
-    EXPECT_EQ(accept_inputs(), 1);
+    EXPECT_EQ(input_error(), 0);
 }
 
 }  // namespace

@@ -3,14 +3,6 @@
 // naming its function beside its item; an item with a null action does
 // nothing yet.
 #include <array>
-#include <string>
-#include <string_view>
-
-#include "config/settings.h"
-#include "dialogs/calc_file_dialogs.h"
-#include "record/calculation_record.h"
-#include "record/fixed_text.h"
-#include "screen/screen.h"
 
 #include "messages/messages.h"
 #include "record/calculation_record.h"
@@ -71,11 +63,6 @@ constexpr auto exit_items = std::to_array<MenuItem>({
     {"          Yes", exit_program},
 });
 constexpr PickMenu exit_menu{"EXIT TO DOS?", 11, 27, exit_items};
-
-// The window over the exit box that names an unsaved tag.
-constexpr int discard_top = 7, discard_left = 18, discard_right = 62;
-constexpr int discard_frame = 4;        // double vertical lines, as the messages
-constexpr int discard_title_style = 6;  // centred in the top line, no tees
 
 void open_project_menu(MenuBar& bar) { run_pick_menu(bar, project_menu); }
 void open_calculation_menu(MenuBar& bar) { run_pick_menu(bar, calculation_menu); }
@@ -170,26 +157,14 @@ constexpr auto help_items = std::to_array<MenuItem>({
 
 }  // namespace
 
-// Leaving with a tag that is not saved and holds entries (the comparison of
-// "New calculation") names it above the exit box, under the question
-// "New calculation" asks: "Yes" leaves and discards it, and the box still
-// starts on "No".
+// Leaving with an unsaved tag names it above the exit box ("Yes" leaves and
+// discards it); the box still starts on "No".
 void confirm_exit(MenuBar& bar) {
-    if (saved_flag != 0 || !record_has_entries()) {
+    if (!tag_unsaved()) {
         run_pick_menu(bar, exit_menu);
         return;
     }
-    const std::string_view tag = text_of(calc_record.tag);
-    const std::string line = tag.find_first_not_of(' ') == std::string_view::npos
-                                 ? "The tag on the screen has not been saved!"
-                                 : "Tag " + std::string(tag) + " has not been saved!";
-    Window w;
-    window_dn(discard_frame, w, discard_top, discard_left, discard_top + 2, discard_right, settings.attr_alert, true);
-    window_title(discard_title_style, w, discard_unsaved_question, settings.attr_alert);
-    print_centered(discard_top + 1, settings.attr_alert, "%s", line.c_str());
-    const int item = pick_from_menu(exit_menu);
-    window_up(w);
-    run_item(bar, exit_menu.items, item);
+    run_item(bar, exit_menu.items, ask_naming_unsaved_tag([] { return pick_from_menu(exit_menu); }));
 }
 
 void menu_file(MenuBar& bar) { run_pulldown(bar, file_items); }

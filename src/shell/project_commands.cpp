@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,16 +57,7 @@ void remove_side_files(const std::string& path) {
 
 // An operation of the file system, repeated while the user asks for it
 // after a device error; false after the message of a failure.
-template <typename Operation>
-bool with_retry(Operation op) {
-    for (;;) {
-        const int err = op();
-        if (err == 0) return true;
-        if (retry_device_error(err)) continue;
-        report_file_error(err);
-        return false;
-    }
-}
+bool with_retry(const std::function<int()>& op) { return retry_or_report(op) == 0; }
 
 // A project status, retried while the user asks for it; false after the
 // message of a failure.
@@ -76,11 +68,6 @@ bool project_ok(Operation op) {
         if (s == ProjectStatus::ok) return true;
         if (!project_failure_retry(s, project_file)) return false;
     }
-}
-
-std::string file_name_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // What an import did, for its notice: the counts, the first row skipped and
@@ -121,12 +108,15 @@ void set_open_name(std::string_view file_name) { project_name = utf8_to_cp437(pr
 // temporary name and renamed over the old one.
 bool create_project(const std::string& path) {
     if (::access(path.c_str(), F_OK) != 0) return project_ok([&] { return project_file.create(path); });
-    std::string temp = directory_of(path) + "/.quorvel-new-project.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        report_file_error(errno);
+    const std::string pattern = directory_of(path) + "/.quorvel-new-project.XXXXXX";
+    std::string temp;
+    int fd = -1;
+    if (!with_retry([&] {
+            temp = pattern;
+            fd = ::mkstemp(temp.data());
+            return fd < 0 ? errno : 0;
+        }))
         return false;
-    }
     ::close(fd);
     ::unlink(temp.c_str());  // create() makes its own file under this free name
     if (!project_ok([&] { return project_file.create(temp); })) return false;
@@ -166,7 +156,7 @@ void batch_calculate_project(MenuBar&) {
     if (summary.check_error != 0) error_check_file(project_name.c_str());
     std::vector<std::string> lines{batch_summary_line(summary)};
     if (summary.saved != ProjectStatus::ok) lines.push_back("The results could not be saved.");
-    if (summary.check_error == 0) lines.push_back("Check file: " + file_name_of(summary.check_path));
+    if (summary.check_error == 0) lines.push_back("Check file: " + base_name(summary.check_path));
     show_notice("BATCH CALCULATION", lines);
 }
 
@@ -268,20 +258,18 @@ void import_project_command(MenuBar&) {
     const std::string name = choose_data_file(csv_pattern);
     if (name.empty()) return;
     const std::string path = build_data_path(data_dir(), name, "");
-    int fd = -1;
+    // Opened and read whole, or again after a device error the user retries:
+    // a text that cannot be read to its end leaves the project as it was.
+    ProjectImport result;
     if (!with_retry([&] {
-            fd = open_regular_for_reading(path);
-            return fd < 0 ? errno : 0;
+            const FileDescriptor file(open_regular_for_reading(path));
+            if (file.fd < 0) return errno;
+            CsvImporter importer(csv_descriptor_source(file.fd));
+            result = import_project_csv(project_file, importer);
+            return result.csv.status == CsvStatus::unreadable ? result.csv.read_error : 0;
         }))
         return;
-    const FileDescriptor file(fd);
-    CsvImporter importer(csv_descriptor_source(file.fd));
-    const ProjectImport result = import_project_csv(project_file, importer);
     const CsvImport& csv = result.csv;
-    if (csv.status == CsvStatus::unreadable) {
-        report_file_error(csv.read_error);
-        return;
-    }
     if (csv.status != CsvStatus::ok) {
         show_error(17);  // a file that is not an export of a project
         return;
@@ -293,7 +281,7 @@ void import_project_command(MenuBar&) {
     // The first row skipped with its reason; the counts say how many more.
     if (!csv.skipped.empty()) {
         const CsvSkip& first = csv.skipped.front();
-        warn_import_failed(utf8_to_cp437(first.tag, '?').c_str(), first.reason.c_str());
+        warn_import_failed(utf8_to_cp437(first.tag, '?').c_str(), utf8_to_cp437(first.reason, '?').c_str());
     }
     show_notice("IMPORT", import_summary(csv, name));
 }

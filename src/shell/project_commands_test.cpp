@@ -94,6 +94,7 @@ protected:
         set_backend(&recorder);
         run(codes);
         set_backend(&keys);
+        last_frames = recorder.frames;
         std::vector<std::string> unseen;
         for (const std::string& text : expected) {
             bool seen = false;
@@ -110,6 +111,7 @@ protected:
         for (const ProjectTagInfo& t : project_file.list()) tags.push_back(t.tag);
         return tags;
     }
+    std::vector<VideoMemory> last_frames;  // every screen run_unseen saw
     ScratchDir scratch_;
 };
 
@@ -460,7 +462,8 @@ TEST_F(ProjectCommandTest, ExportAsksForTheNameAndSaysWhatItWrote) {
 }
 
 TEST_F(ProjectCommandTest, ImportSkipsABadRowWithWarning26AndImportsTheOthers) {
-    // Two good rows and one whose maximum flow does not read as a number.
+    // Two good rows and one whose maximum flow does not read as a number
+    // (with a micro sign, U+00B5 in the file and 0xE6 on the screen).
     CalcRecord r = calc_record;
     load_natural_gas_orifice(r);
     r.calculated = 1;
@@ -468,17 +471,23 @@ TEST_F(ProjectCommandTest, ImportSkipsABadRowWithWarning26AndImportsTheOthers) {
     for (const char* tag : {"FT-100", "BAD-1", "FT-101"}) {
         set_text(r.tag, tag);
         std::string row = csv_row(r);
-        if (std::string_view(tag) == "BAD-1") row.replace(row.find(",500000,"), 8, ",5x0000,");
+        if (std::string_view(tag) == "BAD-1") row.replace(row.find(",500000,"), 8, ",5\xC2\xB5" "0000,");
         text += row;
     }
     const Bytes bytes(text.begin(), text.end());
     put_file("FROMXL.csv", bytes);
     open_project_with({});
-    // The import says what it did: the counts, the first row skipped and why.
+    // WARNING #26 names the row and why, then the import says what it did:
+    // the counts, the first row skipped and why.
+    const std::string reason = "Column flow_max: \"5\xE6" "0000\" is not a number.";
     EXPECT_EQ(run_unseen({'f', 'i', 'i', key_enter},
-                         {"2 tags imported from FROMXL.csv, 1 skipped.", "The first skipped: line 3, tag BAD-1.",
-                          "Column flow_max: \"5x0000\" is not a number."}),
+                         {" WARNING #26 ", "2 tags imported from FROMXL.csv, 1 skipped.",
+                          "The first skipped: line 3, tag BAD-1.", reason}),
               std::vector<std::string>{});
+    for (int row : {14, 13}) {  // the reason in the warning and in the notice
+        const VideoMemory* shown = frame_row_showing(last_frames, row, reason);
+        EXPECT_NE(shown, nullptr) << row;
+    }
     ASSERT_EQ(raised_numbers(), std::vector<int>{26});
     EXPECT_EQ(message_log().front().text, "BAD-1");
     EXPECT_EQ(stored_tags(), (std::vector<std::string>{"FT-100", "FT-101"}));

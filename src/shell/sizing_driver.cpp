@@ -20,13 +20,6 @@ void highlight_and_show(const std::vector<InputField>& fields, const CalcMessage
 
 CalcContext current_calc_context() { return {text_of(settings.user_name), prev_meter_type}; }
 
-int accept_inputs() {
-    const InputCheck check = validate_inputs(calc_record);
-    if (check.passed()) return 1;
-    highlight_and_show(check.fields, {calc_error(check.error)});
-    return 0;
-}
-
 CalcOutcome calculate_current_tag() {
     CalcOutcome outcome = calculate(calc_record, current_calc_context());
     if (outcome.solution != Solution::refused) {

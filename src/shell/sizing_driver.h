@@ -10,16 +10,12 @@ CalcContext current_calc_context();
 
 // Runs the calculation chosen by calc_type for the current record and
 // redraws the main calculation screen with the results.  When the input
-// check refuses the record, it returns without a redraw so the highlighted
-// values stay on the screen: the menu command must not redraw after it.
+// check refuses the record (which is then not changed), each missing or
+// inconsistent value is redrawn in the alert colour on the main screen, its
+// ERROR (#3, #5, #13, #11 or #37) is shown, and it returns without a redraw
+// so the highlighted values stay on the screen: the menu command must not
+// redraw after it.
 void run_calculation();
-
-// The input check as the user meets it: 1 when the record holds everything
-// the chosen calculation needs; otherwise 0 after each missing or
-// inconsistent value has been redrawn in the alert colour on the main screen
-// and its ERROR message (#3, #5, #13, #11 or #37) shown.  The record is not
-// changed.
-int accept_inputs();
 
 // The same calculation without the screen (batch work and the command line):
 // the current record calculated and its flags set as the Calculate command
