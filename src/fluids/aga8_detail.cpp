@@ -495,13 +495,7 @@ GasState properties(const DetailGas& gas, const AtTemperature& a, double rho) {
     st.dp_dt = rho * r_gas * (1.0 - s.s1_t);
     // Cv = Cv0 - T (d2 a_r/dT2), with T d2a_r/dT2 = R sum u_n (u_n - 1) s0_n.
     st.cv = r_gas * ideal_cv_over_r_star(gas.present, t) - r_gas * s.s0_tt;
-    st.cp = rho > 1e-15 ? st.cv + t * st.dp_dt * st.dp_dt / (rho * rho * st.dp_drho) : st.cv + r_gas;
-    const double w2 = 1000.0 * st.cp / st.cv * st.dp_drho / gas.molar_mass;
-    st.speed_of_sound = w2 > 0.0 ? std::sqrt(w2) : 0.0;
-    // kappa = -(v/P)(dP/dv)_s = w^2 M / (1000 R T Z).
-    st.kappa = st.speed_of_sound * st.speed_of_sound * gas.molar_mass / (1000.0 * rt * st.z);
-    st.state_ok = st.pressure > 0.0 && st.dp_drho > 0.0 && st.cv > 0.0 && st.cp > 0.0 && st.speed_of_sound > 0.0 &&
-                  std::isfinite(st.z) && std::isfinite(st.kappa);
+    complete_state(st, t, r_gas);
     return st;
 }
 

@@ -466,13 +466,9 @@ GasState properties(const GergGas& gas, const AtTemperature& a, double rho) {
     // Cv = -R (tau^2 alpha0_tautau + tau^2 alpha_r,tautau).
     const double tau2_a0_tt = -c_r * ideal_cv_over_r_star(gas.present, t);
     st.cv = -r_gas * (tau2_a0_tt + s.att);
-    st.cp = rho > 1e-15 ? st.cv + t * st.dp_dt * st.dp_dt / (rho * rho * st.dp_drho) : st.cv + r_gas;
-    const double w2 = 1000.0 * st.cp / st.cv * st.dp_drho / gas.molar_mass;
-    st.speed_of_sound = w2 > 0.0 ? std::sqrt(w2) : 0.0;
-    // kappa = -(v/P)(dP/dv)_s = w^2 M / (1000 R T Z).
-    st.kappa = st.speed_of_sound * st.speed_of_sound * gas.molar_mass / (1000.0 * rt * st.z);
-    st.state_ok = st.pressure > 0.0 && st.dp_drho > 0.0 && d2p_dt_drho > 0.0 && st.cv > 0.0 && st.cp > 0.0 &&
-                  st.speed_of_sound > 0.0 && std::isfinite(st.z) && std::isfinite(st.kappa);
+    complete_state(st, t, r_gas);
+    // GERG-2008 asks too that (d2P/dT drho) be positive.
+    st.state_ok = st.state_ok && d2p_dt_drho > 0.0;
     return st;
 }
 
