@@ -72,9 +72,8 @@ constexpr double exact_power_of_ten(int k) {
     return p;
 }
 
-Wide of_decimal(const DecimalText& d) {
-    Wide v = of_integer(d.digits);
-    int e = d.exponent;
+// v x 10^e, in steps of the exact powers of ten (at most 10^22 a step).
+Wide times_power_of_ten(Wide v, int e) {
     while (e > 0) {
         const int step = e > 22 ? 22 : e;
         v = mul(v, {exact_power_of_ten(step), 0.0});
@@ -85,6 +84,11 @@ Wide of_decimal(const DecimalText& d) {
         v = div(v, {exact_power_of_ten(step), 0.0});
         e += step;
     }
+    return v;
+}
+
+Wide of_decimal(const DecimalText& d) {
+    const Wide v = times_power_of_ten(of_integer(d.digits), d.exponent);
     return d.negative ? neg(v) : v;
 }
 
@@ -109,18 +113,7 @@ DecimalText nineteen_digits(Wide w) {
     // the digits are hi's integer plus the rounded remainder lo.
     int e = static_cast<int>(std::floor(std::log10(w.hi)));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Wide s = w;
-        int k = 18 - e;
-        while (k > 0) {
-            const int step = k > 22 ? 22 : k;
-            s = mul(s, {exact_power_of_ten(step), 0.0});
-            k -= step;
-        }
-        while (k < 0) {
-            const int step = -k > 22 ? 22 : -k;
-            s = div(s, {exact_power_of_ten(step), 0.0});
-            k += step;
-        }
+        const Wide s = times_power_of_ten(w, 18 - e);
         if (s.hi >= 1e19) {
             ++e;  // log10 a little low at a power of ten
             continue;
