@@ -12,6 +12,7 @@
 #include "record/calculation_record.h"
 #include "record/fixed_text.h"
 #include "testing/headless_fixture.h"
+#include "testing/sample_tags.h"
 #include "testing/scratch_dir.h"
 
 namespace {
@@ -21,26 +22,12 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         reload_options();  // no quorvel.opt in the scratch directory: the default inputs
-        // A calculated ISO 5167-2 plate: beta 0.6, flange taps, 6.065 in.,
-        // ReD 1e5 at Qn = 0.8 Qm, dPn 64 and dPm 100 in. wc, gas at 100 psia, k 1.4.
+        // The sample calculated ISO 5167-2 plate (beta 0.6, 6.065 in., ReD 1e5
+        // at Qn = 0.8 Qm, dPn 64 and dPm 100 in. wc, gas at 100 psia, k 1.4).
         CalcRecord& r = calc_record;
         set_text(r.tag, "FE-101");
         r.calculated = 1;
-        r.meter_type = meter_orifice;
-        r.meter_style = 1;
-        r.tap_style = 1;
-        r.standard = standard_iso_5167_2003;
-        r.beta = 0.6;
-        r.pipe_id = 6.065;
-        r.reynolds = 1e5;
-        r.flow_norm = 80.0;
-        r.flow_max = 100.0;
-        r.dp_norm = 64.0;
-        r.dp_max = 100.0;
-        r.flow_equation = eq_gas_vol_pvt_base;
-        r.flow_pressure = 100.0;
-        r.k_or_fp = 1.4;
-        r.fluid_tap = 0;
+        load_iso_plate_results(r);
     }
     void TearDown() override {
         reload_options();

@@ -11,6 +11,7 @@
 #include "sizing/limits.h"
 #include "sizing/solvers.h"
 #include "testing/engine_fixture.h"
+#include "testing/gas_meter_equations.h"
 #include "testing/iso_5167_forms.h"
 #include "testing/sample_tags.h"
 
@@ -39,20 +40,6 @@ protected:
         r.dp_ref_temp = 527.67;
     }
 
-    // Sm and Re of the gas PVT base equation, written out independently.
-    static double gas_sm(double q, double dp) {
-        const CalcRecord& r = calc_record;
-        const double g = r.mw_or_vapor / 28.9625;
-        const double df = r.pipe_id * r.fapd;
-        return q * r.base_pressure * std::sqrt(g * r.flow_temp * r.flow_prop) /
-               (218.4834 * df * df * std::sqrt(dp * r.flow_pressure * r.dp_ref_factor) * r.base_temp * r.base_prop);
-    }
-    static double gas_reynolds(double q) {
-        const CalcRecord& r = calc_record;
-        const double g = r.mw_or_vapor / 28.9625;
-        return g * r.base_pressure * 3724.2 * q /
-               (r.base_temp * r.base_prop * r.viscosity * 218.4834 * r.fapd * r.pipe_id);
-    }
     static double flowing_beta() {
         const CalcRecord& r = calc_record;
         return r.fad * r.bore / (r.fapd * r.pipe_id);
@@ -67,12 +54,12 @@ protected:
         SCOPED_TRACE(what);
         const CalcRecord& r = calc_record;
         const double beta = flowing_beta();
-        const double re = gas_reynolds(r.flow_norm);
+        const double re = gas_pvt_base_reynolds(calc_record, r.flow_norm);
         const double c = r.meter_type == meter_nozzle ? iso_5167_3_coefficient(r.meter_style, beta, re)
                                                       : iso_5167_4_coefficient(r.meter_style);
         const double p1 = r.flow_pressure;
         const double eps = iso_5167_isentropic_expansibility(beta, p1, p1 - r.dp_norm / 27.73, r.k_or_fp);
-        const double sm = gas_sm(r.flow_norm, r.dp_norm);
+        const double sm = gas_pvt_base_sm(calc_record, r.flow_norm, r.dp_norm);
         EXPECT_NEAR(r.reynolds, re, 1e-6 * re);
         EXPECT_NEAR(r.disch_coef, c, 1e-6);
         EXPECT_NEAR(r.exp_factor, eps, 1e-7);

@@ -16,6 +16,7 @@
 #include "sizing/expansion_factors.h"
 #include "sizing/secant.h"
 #include "testing/engine_fixture.h"
+#include "testing/gas_meter_equations.h"
 #include "testing/iso_5167_forms.h"
 #include "testing/sample_tags.h"
 
@@ -80,20 +81,6 @@ protected:
         r.pipe_id = 6.065;
     }
 
-    // Sm of the gas PVT base equation, written out independently.
-    static double gas_sm(double q, double dp) {
-        const CalcRecord& r = calc_record;
-        const double g = r.mw_or_vapor / 28.9625;
-        const double df = r.pipe_id * r.fapd;
-        return q * r.base_pressure * std::sqrt(g * r.flow_temp * r.flow_prop) /
-               (218.4834 * df * df * std::sqrt(dp * r.flow_pressure * r.dp_ref_factor) * r.base_temp * r.base_prop);
-    }
-    static double gas_reynolds(double q) {
-        const CalcRecord& r = calc_record;
-        const double g = r.mw_or_vapor / 28.9625;
-        return g * r.base_pressure * 3724.2 * q /
-               (r.base_temp * r.base_prop * r.viscosity * 218.4834 * r.fapd * r.pipe_id);
-    }
     // Sm and Re of the liquid volume-flowing density equation.
     static double water_sm(double q, double dp) {
         const CalcRecord& r = calc_record;
@@ -117,12 +104,13 @@ protected:
     static void expect_gas_orifice_balances() {
         const CalcRecord& r = calc_record;
         const double beta = flowing_beta();
-        const double c = stolz(r.fad * beta / r.fapd, r.pipe_id * r.fapd, gas_reynolds(r.flow_norm), r.tap_style);
+        const double re = gas_pvt_base_reynolds(r, r.flow_norm);
+        const double c = stolz(r.fad * beta / r.fapd, r.pipe_id * r.fapd, re, r.tap_style);
         const double y = orifice_y1(r.fad * beta, r.dp_norm, r.flow_pressure, r.k_or_fp);
-        const double sm = gas_sm(r.flow_norm, r.dp_norm);
+        const double sm = gas_pvt_base_sm(r, r.flow_norm, r.dp_norm);
         EXPECT_NEAR(r.disch_coef, c, 1e-6);
         EXPECT_NEAR(r.exp_factor, y, 1e-7);
-        EXPECT_NEAR(r.reynolds, gas_reynolds(r.flow_norm), 1e-6 * r.reynolds);
+        EXPECT_NEAR(r.reynolds, re, 1e-6 * r.reynolds);
         EXPECT_NEAR(c * y * velocity_term(beta), sm, 1e-6 * sm);
     }
     static void expect_water_orifice_balances() {
@@ -156,7 +144,7 @@ TEST_F(Solvers, GasBoreSizingBalancesTheMeterEquation) {
     EXPECT_GT(r.beta, 0.2);
     EXPECT_LT(r.beta, 0.75);
     EXPECT_NEAR(r.bore, r.pipe_id * r.beta, 1e-12);
-    EXPECT_NEAR(r.size_factor, gas_sm(r.flow_norm, r.dp_norm), 1e-12);
+    EXPECT_NEAR(r.size_factor, gas_pvt_base_sm(calc_record, r.flow_norm, r.dp_norm), 1e-12);
     expect_gas_orifice_balances();
     EXPECT_EQ(errors_raised(), 0);
     EXPECT_STREQ(r.calc_by, "J. ENGINEER");
@@ -203,11 +191,11 @@ TEST_F(Solvers, Iso5167_2003BoreFlowAndDpBalance) {
     const auto expect_balances = [&](const char* what) {
         SCOPED_TRACE(what);
         const double beta = flowing_beta();
-        const double re = gas_reynolds(r.flow_norm);
+        const double re = gas_pvt_base_reynolds(calc_record, r.flow_norm);
         const double c = iso_5167_2_coefficient(beta, 25.4 * r.pipe_id * r.fapd, re, r.tap_style);
         const double p1 = r.flow_pressure;
         const double y = iso_5167_2_expansibility(beta, p1, p1 - r.dp_norm / 27.73, r.k_or_fp);
-        const double sm = gas_sm(r.flow_norm, r.dp_norm);
+        const double sm = gas_pvt_base_sm(calc_record, r.flow_norm, r.dp_norm);
         EXPECT_NEAR(r.disch_coef, c, 1e-6);
         EXPECT_NEAR(r.exp_factor, y, 1e-7);
         EXPECT_NEAR(c * y * velocity_term(beta), sm, 1e-6 * sm);
@@ -604,20 +592,21 @@ TEST_F(Solvers, SizingFactorStoresItsOperatingPoint) {
     r.flow_norm = 6.0e5;  // 60 %
     const double sm = sizing_factor(calc_record);
     EXPECT_DOUBLE_EQ(r.dp_norm, 36.0);
-    EXPECT_NEAR(sm, gas_sm(6.0e5, 36.0), 1e-15);
+    EXPECT_NEAR(sm, gas_pvt_base_sm(calc_record, 6.0e5, 36.0), 1e-15);
     // Sm is proportional to q and to 1 / sqrt(dP): the flow and dP solvers
     // read the flow and the differential at which the meter passes S.
     r.calc_type = calc_flow;
     r.size_factor = 0.25;
     const double sm_flow = sizing_factor(calc_record);
     EXPECT_DOUBLE_EQ(r.flow_norm, 4.0);
-    EXPECT_NEAR(1.0 / sm_flow, 0.25 / gas_sm(1.0, r.dp_norm), 1e-9 / gas_sm(1.0, r.dp_norm));
+    const double sm_unit_flow = gas_pvt_base_sm(calc_record, 1.0, r.dp_norm);
+    EXPECT_NEAR(1.0 / sm_flow, 0.25 / sm_unit_flow, 1e-9 / sm_unit_flow);
     r.calc_type = calc_dp;
     r.flow_norm = 6.0e5;
     r.size_factor = 0.25;
     const double sm_dp = sizing_factor(calc_record);
     EXPECT_DOUBLE_EQ(r.dp_norm, 0.0625);
-    EXPECT_NEAR(gas_sm(6.0e5, sm_dp * sm_dp), 0.25, 1e-12);
+    EXPECT_NEAR(gas_pvt_base_sm(calc_record, 6.0e5, sm_dp * sm_dp), 0.25, 1e-12);
     r.flow_equation = 12;
     EXPECT_EQ(sizing_factor(calc_record), 0.0);
 }
@@ -626,7 +615,7 @@ TEST_F(Solvers, PipeReynoldsNumber) {
     natural_gas_orifice();
     CalcRecord& r = calc_record;
     r.fapd = 1.0;
-    EXPECT_NEAR(pipe_reynolds(calc_record, 8.0e5), gas_reynolds(8.0e5), 1e-6);
+    EXPECT_NEAR(pipe_reynolds(calc_record, 8.0e5), gas_pvt_base_reynolds(calc_record, 8.0e5), 1e-6);
     EXPECT_EQ(pipe_reynolds(calc_record, 0.0), 0.0);
     EXPECT_EQ(pipe_reynolds(calc_record, -1.0), 0.0);
     // Saturated liquid: the viscosity of the liquid part.

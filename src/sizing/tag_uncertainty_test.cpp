@@ -2,28 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/sample_tags.h"
+
 namespace {
 
-// A calculated ISO 5167-2 plate: beta 0.6 with flange taps in a 6.065 in.
-// (154.05 mm) pipe, ReD 1e5 at the normal flow 80 of a maximum 100, dPn 64
-// and dPm 100 in. wc, a gas at 100 psia with k 1.4 and upstream taps.
+// The sample ISO 5167-2 plate (beta 0.6, 6.065 in., ReD 1e5, dPn 64 of 100
+// in. wc, gas at 100 psia, k 1.4).
 CalcRecord iso_plate() {
     CalcRecord r;
-    r.meter_type = meter_orifice;
-    r.meter_style = 1;
-    r.tap_style = 1;
-    r.standard = standard_iso_5167_2003;
-    r.beta = 0.6;
-    r.pipe_id = 6.065;
-    r.reynolds = 1e5;
-    r.flow_norm = 80.0;
-    r.flow_max = 100.0;
-    r.dp_norm = 64.0;
-    r.dp_max = 100.0;
-    r.flow_equation = eq_gas_vol_pvt_base;
-    r.flow_pressure = 100.0;
-    r.k_or_fp = 1.4;
-    r.fluid_tap = 0;
+    load_iso_plate_results(r);
     return r;
 }
 
