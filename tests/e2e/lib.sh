@@ -221,6 +221,40 @@ resize() {
     e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2"
 }
 
+# value ROW LABEL: the number that follows LABEL on row ROW.
+value() {
+    row "$1" | LABEL=$2 perl -ne 'my $l = quotemeta $ENV{LABEL}; print "$1" if /$l\s+(-?[0-9.]+)/'
+}
+
+# open_fluid_data_menu: fLuid, Calc fluid properties: the FLUID DATA MENU.
+open_fluid_data_menu() {
+    send l
+    wait_for "Calc fluid properties"
+    send c
+    wait_for "FLUID DATA MENU"
+}
+
+# After a steam screen: the fLuid pull-down is still open; close it.
+close_fluid_menu() {
+    wait_for "Input fluid properties"
+    send Escape
+    wait_gone "Input fluid properties"
+}
+
+# saturated_steam_at_pressure P: fLuid, Calc fluid properties, Saturated
+# steam @ Pressure P in the pressure unit of the settings; the pull-down is
+# left again.
+saturated_steam_at_pressure() {
+    open_fluid_data_menu
+    send s
+    wait_for "SATURATED STEAM MENU"
+    send p
+    wait_for "ENTER STEAM PRESSURE ------>"
+    type_fields "$1"
+    wait_gone "ENTER STEAM PRESSURE"
+    close_fluid_menu
+}
+
 # flange_tap_orifice NOMINAL SCHEDULE: Meter/pipe, Meter type Orifice,
 # Concentric, Flange taps, Stolz (ASME/ISO); then the nominal pipe size and
 # the schedule; the pull-down is left again.

@@ -12,30 +12,13 @@ set -u
 . "$2/tests/e2e/lib.sh"
 e2e_init "$@"
 
-# value ROW LABEL: the number that follows LABEL on row ROW.
-value() {
-    row "$1" | LABEL=$2 perl -ne 'my $l = quotemeta $ENV{LABEL}; print "$1" if /$l\s+(-?[0-9.]+)/'
-}
-
 e2e_start "$E2E_TMP"
 wait_for "Flow Meter Sizing"
 send Space
 wait_for " CALCULATE "
 
 # fLuid, Calc fluid properties, Saturated steam @ Pressure: 150 psig.
-send l
-wait_for "Calc fluid properties"
-send c
-wait_for "FLUID DATA MENU"
-send s
-wait_for "SATURATED STEAM MENU"
-send p
-wait_for "ENTER STEAM PRESSURE ------>"
-type_fields 150
-wait_gone "ENTER STEAM PRESSURE"
-wait_for "Input fluid properties"
-send Escape
-wait_gone "Input fluid properties"
+saturated_steam_at_pressure 150
 expect 5 "State VAPOR MASS-DENSITY"
 expect 6 "Fluid SATURATED STEAM"
 expect 8 "Pf1      150.000 psig"

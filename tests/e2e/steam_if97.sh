@@ -15,11 +15,6 @@ set -u
 . "$2/tests/e2e/lib.sh"
 e2e_init "$@"
 
-# value ROW LABEL: the number that follows LABEL on row ROW.
-value() {
-    row "$1" | LABEL=$2 perl -ne 'my $l = quotemeta $ENV{LABEL}; print "$1" if /$l\s+(-?[0-9.]+)/'
-}
-
 # command_value KEY ARGS...: the value of KEY in the JSON of `quorvel steam ARGS`.
 command_value() {
     local key=$1
@@ -55,20 +50,6 @@ save_calculation() {
 # calc_bore NAME: the bore of `quorvel calc NAME.cal --json`, to ten digits.
 calc_bore() {
     (cd "$E2E_TMP" && "$E2E_BIN" calc "$1.cal" --json) | perl -ne 'print "$1" if /"bore": \{"value": ([0-9.]+)/'
-}
-
-open_fluid_data_menu() {
-    send l
-    wait_for "Calc fluid properties"
-    send c
-    wait_for "FLUID DATA MENU"
-}
-
-# After a steam screen: the fLuid pull-down is still open; close it.
-close_fluid_menu() {
-    wait_for "Input fluid properties"
-    send Escape
-    wait_gone "Input fluid properties"
 }
 
 e2e_start "$E2E_TMP"
@@ -164,14 +145,7 @@ expect 6 "Fluid WATER IF97"
 agrees "$(value 7 Df)" "$(command_value density --formulation if97 --pressure 1000psig --temperature 400degF)" 4 "Df"
 
 # ---- The 150 psig saturated-steam nozzle, under IAPWS-IF97 ----
-open_fluid_data_menu
-send s
-wait_for "SATURATED STEAM MENU"
-send p
-wait_for "ENTER STEAM PRESSURE ------>"
-type_fields 150
-wait_gone "ENTER STEAM PRESSURE"
-close_fluid_menu
+saturated_steam_at_pressure 150
 expect 6 "Fluid SAT STEAM IF97"
 expect 7 "Df1      $df97"
 
