@@ -63,15 +63,8 @@ expect 7 "Mw       16.0430"
 # The orifice: 6-inch schedule 40, flange taps; 1,000,000 / 800,000 scfh at
 # 100 in. WC; Calc.
 flange_tap_orifice 6 40
-send s
-wait_for "Input sizing data"
-send i
-wait_for "<Press F1 for help>"
-type_fields 1000000 800000 100
-wait_for "dPm       100.0000 in. WC"
-wait_for "Bore calc"
-send Escape
-wait_gone "Bore calc"
+bore_sizing_data 1000000 800000 100
+expect 18 "dPm       100.0000 in. WC"
 calculate
 row 18 | grep -Eq "Bore +[1-5]\.[0-9]{4} in\." || e2e_fail "no bore on row 18"
 

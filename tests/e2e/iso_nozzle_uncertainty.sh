@@ -54,15 +54,8 @@ expect 7 " ISO LONG RADIUS "
 expect 18 " ISO 5167-3:2003 "
 
 # Sizing, Input sizing data: Wm, Wn, dPm of the bore calculation.
-send s
-wait_for "Input sizing data"
-send i
-wait_for "<Press F1 for help>"
-type_fields 10000 8000 100
-wait_for "dPm       100.0000 in. WC"
-wait_for "Input sizing data"
-send Escape
-wait_gone "Input sizing data"
+bore_sizing_data 10000 8000 100
+expect 18 "dPm       100.0000 in. WC"
 
 calculate
 expect 20 "C unc           ±2.00 %"

@@ -255,6 +255,21 @@ saturated_steam_at_pressure() {
     close_fluid_menu
 }
 
+# bore_sizing_data QM QN DPM: Sizing, Input sizing data: the maximum and
+# normal flows and the maximum differential of a bore calculation; the
+# pull-down is left again.
+bore_sizing_data() {
+    send s
+    wait_for "Input sizing data"
+    send i
+    wait_for "<Press F1 for help>"
+    type_fields "$1" "$2" "$3"
+    wait_gone "<Press F1 for help>"
+    wait_for "Input sizing data"
+    send Escape
+    wait_gone "Input sizing data"
+}
+
 # flange_tap_orifice NOMINAL SCHEDULE: Meter/pipe, Meter type Orifice,
 # Concentric, Flange taps, Stolz (ASME/ISO); then the nominal pipe size and
 # the schedule; the pull-down is left again.
@@ -345,18 +360,11 @@ size_natural_gas_orifice() {
     expect 18 " ASME/ISO "
 
     # Sizing, Input sizing data: Qm, Qn, dPm of the bore calculation.
-    send s
-    wait_for "Input sizing data"
-    send i
-    wait_for "<Press F1 for help>"
-    type_fields 1000000 800000 100
-    wait_for "dPm       100.0000 in. WC"
+    bore_sizing_data 1000000 800000 100
+    expect 18 "dPm       100.0000 in. WC"
     expect 16 "Qm       1000000.0 scfh"
     expect 17 "Qn        800000.0 scfh"
     expect 16 "CALCULATE FOR BORE"
-    wait_for "Bore calc"
-    send Escape
-    wait_gone "Bore calc"
     expect 25 " CALCULATE "
 
     # Calc: the indicator on row 25 goes, the pull-down opens again.

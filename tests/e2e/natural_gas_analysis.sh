@@ -93,15 +93,8 @@ expect 13 "k, Cp/Cv  $kappa"
 # The orifice, the sizing data, Calc.
 flange_tap_orifice 6 40
 expect 13 "Pipe I.D.     6.065 in."
-send s
-wait_for "Input sizing data"
-send i
-wait_for "<Press F1 for help>"
-type_fields 1000000 800000 100
-wait_for "dPm       100.0000 in. WC"
-wait_for "Bore calc"
-send Escape
-wait_gone "Bore calc"
+bore_sizing_data 1000000 800000 100
+expect 18 "dPm       100.0000 in. WC"
 calculate
 row 18 | grep -Eq "Bore +[1-5]\.[0-9]{4} in\." || e2e_fail "no bore on row 18"
 

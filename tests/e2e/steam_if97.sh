@@ -163,15 +163,8 @@ wait_gone "Nom pipe dia"
 expect 5 "Meter Type FLOW NOZZLE"
 expect 13 "Pipe I.D.     2.067 in."
 
-send s
-wait_for "Input sizing data"
-send i
-wait_for "<Press F1 for help>"
-type_fields 3000 2400 100
-wait_for "dPm       100.0000 in. WC"
-wait_for "Input sizing data"
-send Escape
-wait_gone "Input sizing data"
+bore_sizing_data 3000 2400 100
+expect 18 "dPm       100.0000 in. WC"
 calculate
 bore97=$(value 18 Bore)
 beta97=$(value 17 "Beta, ß")
