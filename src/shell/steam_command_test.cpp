@@ -5,41 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/options_file.h"
-#include "shell/script_commands.h"
+#include "shell/script_test_support.h"
 #include "testing/scratch_dir.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-std::string slurp(std::FILE* f) {
-    std::string s;
-    std::rewind(f);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
 
 class SteamCommand : public ::testing::Test {
 protected:
     void SetUp() override { reload_options(); }
     void TearDown() override { reload_options(); }
+    // "quorvel steam ARGS...".
     static Outcome run(std::vector<const char*> args) {
-        args.insert(args.begin(), {"quorvel", "steam"});
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        const int status = run_script_command(static_cast<int>(args.size()), args.data(), out, err);
-        return {status, slurp(out), slurp(err)};
+        args.insert(args.begin(), "steam");
+        return ::run(std::move(args));
     }
     ScratchDir dir_;
 };
