@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "config/options_file.h"
 #include "messages/messages.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
@@ -20,18 +19,13 @@ namespace {
 class FlowUncertaintyScreenTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        reload_options();  // no quorvel.opt in the scratch directory: the default inputs
+        HeadlessTest::SetUp();  // no quorvel.opt in the scratch directory: the default inputs
         // The sample calculated ISO 5167-2 plate (beta 0.6, 6.065 in., ReD 1e5
         // at Qn = 0.8 Qm, dPn 64 and dPm 100 in. wc, gas at 100 psia, k 1.4).
         CalcRecord& r = calc_record;
         set_text(r.tag, "FE-101");
         r.calculated = 1;
         load_iso_plate_results(r);
-    }
-    void TearDown() override {
-        reload_options();
-        HeadlessTest::TearDown();
     }
     // The screen as it stands while it waits for its key.
     void show_waiting(std::initializer_list<int> typed = {}) {

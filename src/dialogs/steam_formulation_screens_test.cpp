@@ -28,14 +28,6 @@ constexpr double kg_m3_per_lb_ft3 = 16.018463373960138;
 
 class SteamFormulationScreens : public HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        reload_options();
-    }
-    void TearDown() override {
-        reload_options();
-        HeadlessTest::TearDown();
-    }
     // The formulation as a file written by hand, read afresh.
     void use(std::string_view value) {
         const std::string text = "steam_formulation = " + std::string(value) + "\n";

@@ -17,14 +17,6 @@ namespace {
 
 class UncertaintyInputsDialogTest : public HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        reload_options();
-    }
-    void TearDown() override {
-        reload_options();
-        HeadlessTest::TearDown();
-    }
     void type(const std::string& text) {
         for (char c : text) keys.push_key(c);
     }

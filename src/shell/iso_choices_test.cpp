@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "config/options_file.h"
 #include "config/settings.h"
 #include "config/uncertainty_settings.h"
 #include "messages/messages.h"
@@ -48,14 +47,6 @@ constexpr Choice choices[] = {
 
 class IsoChoices : public HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        reload_options();
-    }
-    void TearDown() override {
-        reload_options();
-        HeadlessTest::TearDown();
-    }
     // The natural gas of the sample tag in an 8-inch line (7.981 in.), 2,000,000
     // and 1,600,000 scfh at 100 in. wc, with the differential at 68 deg F.
     static CalcRecord gas_tag(const Choice& c) {
